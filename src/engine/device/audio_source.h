@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+
+#include "engine/scene/component.h"
+
+namespace hx {
+
+// A baked sound, by its name. An empty name is no sound.
+struct AudioClip {
+    std::string name;
+
+    explicit operator bool() const { return !name.empty(); }
+    bool operator==(const AudioClip&) const = default;
+    bool Exists() const;
+    float Length() const;
+};
+
+// Plays one clip that can loop and be stopped, and any number of one-shots beside it. It keeps its own time, so it
+// behaves the same without a sound card.
+class AudioSource : public Component {
+public:
+    AudioClip clip;
+    bool loop = false;
+    bool mute = false;
+    float volume = 1;
+    float pitch = 1;
+
+    void Play();
+    void Stop();
+    void Pause();
+    void Resume();
+    bool IsPlaying() const;
+    void PlayOneShot(const AudioClip& sound, float volumeScale = 1);
+};
+
+}  // namespace hx

@@ -1,0 +1,27 @@
+#pragma once
+
+// The game's drawing layers, from the back to the front.
+namespace hx::SortingLayer {
+
+enum : int {
+    Backdrop,
+    Field,
+    Land,
+    Back,
+    Block,
+    Mid,
+    Unit,
+    Front,
+    Surface,
+    Effect,
+    Hud,
+    // Effects that fly over the head-up display.
+    HudEffect,
+    Screen,
+    Popup,
+    Fade,
+    Curtain,
+    Developer,
+};
+
+}  // namespace hx::SortingLayer
