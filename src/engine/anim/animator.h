@@ -26,7 +26,7 @@ public:
     AnimState(Animator& animator, std::string name, float length);
 
     AnimState& Loop();
-    AnimState& Tag(std::string tag);
+    AnimState& Tag(std::string text);
 
     AnimState& Key(Node target, Prop prop, Curve curve);
     // Over the whole state.
@@ -117,7 +117,9 @@ public:
 private:
     void OnEnable() override;
     void OnDisable() override;
+    void OnStart() override;
 
+    void Begin();
     void Step(float seconds);
     void Enter(AnimState& state);
     void Advance(float seconds);
@@ -132,6 +134,7 @@ private:
     float time = 0;
     size_t nextEvent = 0;
     int entries = 0;
+    bool hasBegun = false;
     bool hasEnded = false;
     bool isListed = false;
 };

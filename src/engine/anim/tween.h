@@ -39,6 +39,9 @@ public:
     // With `complete` it jumps to its end and runs its completion action first.
     void Kill(bool complete = false) const;
 
+    // The engine's step for all tweens.
+    static void StepAll(float seconds);
+
 protected:
     std::shared_ptr<State> state;
     friend class Sequence;
@@ -54,6 +57,9 @@ public:
     Sequence Join(const Tween& tween) const;
     Sequence Wait(float seconds) const;
     Sequence Call(std::function<void()> action) const;
+
+private:
+    Sequence Insert(float begin, const Tween& tween) const;
 };
 
 void KillTweens(const Entity& owner, bool complete = false);

@@ -59,6 +59,7 @@ private:
 struct Routine::promise_type {
     Yield current;
     Routine inner;
+    bool isAwaiting = false;
     std::exception_ptr failure;
 
     Routine get_return_object() { return Routine(Handle::from_promise(*this)); }

@@ -46,9 +46,11 @@ private:
     virtual void OnFrameEnd() { hasFrameEndStep = false; }
 
     void RefreshRunning();
+    bool IsStepping() const { return isRunning && isStarted; }
 
     Object* owner = nullptr;
     bool isEnabled = true;
+    bool wasCreateBegun = false;
     bool isCreated = false;
     bool isRunning = false;
     bool isStarted = false;

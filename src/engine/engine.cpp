@@ -1,0 +1,77 @@
+#include "engine/engine.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "engine/anim/animator.h"
+#include "engine/anim/tween.h"
+#include "engine/core/guarded.h"
+#include "engine/device/settings_store.h"
+#include "engine/scene/jobs.h"
+
+namespace hx {
+namespace {
+
+constexpr float longestFrame = 0.1f;
+
+Engine* running = nullptr;
+
+std::vector<std::function<void()>>& ShutdownActions() {
+    static std::vector<std::function<void()>> actions;
+    return actions;
+}
+
+}  // namespace
+
+void AtShutdown(std::function<void()> action) { ShutdownActions().push_back(std::move(action)); }
+
+Engine& Engine::Current() {
+    if (!running) throw std::logic_error("no engine is running");
+    return *running;
+}
+
+Input& Input::Current() { return Engine::Current().input; }
+Screen& Screen::Current() { return Engine::Current().screen; }
+
+SettingsStore& SettingsStore::Current() {
+    const auto& store = Engine::Current().setup.store;
+    if (!store) throw std::logic_error("the engine was given no settings store");
+    return *store;
+}
+
+Engine::Engine(EngineSetup setup) : setup(std::move(setup)), dice(this->setup.seed), looksDice(~this->setup.seed) {
+    if (running) throw std::logic_error("an engine is running already");
+    running = this;
+    screen.Resize(this->setup.screenSize);
+}
+
+Engine::~Engine() {
+    scene.Clear();
+    for (auto& actions = ShutdownActions(); !actions.empty();) {
+        const auto action = std::move(actions.back());
+        actions.pop_back();
+        action();
+    }
+    running = nullptr;
+}
+
+void Engine::Step(float seconds) {
+    ++frame;
+    delta = std::clamp(seconds, 0.0f, longestFrame);
+    time += delta;
+    realTime += seconds;
+
+    if (scene.IsReloading()) Guarded(nullptr, [this] { scene.RunReload(); });
+    input.BeginFrame();
+    scene.RunStarts();
+    scene.RunFrameSteps();
+    scene.RunStarts();
+    StepJobs(delta);
+    Tween::StepAll(delta);
+    Animator::StepAll(delta);
+    scene.RunFrameEndSteps();
+    scene.RunDestruction();
+    scene.RunStarts();
+}
+
+}  // namespace hx
