@@ -1,0 +1,48 @@
+#include "board/mech_group.h"
+
+#include <algorithm>
+#include <charconv>
+#include <vector>
+
+#include "engine/core/local.h"
+
+namespace hx {
+namespace {
+
+struct KnownGroups {
+    std::vector<std::string> names{"None", "Exit"};
+};
+
+std::vector<std::string>& GroupNames() { return Local<KnownGroups>().names; }
+
+}  // namespace
+
+MechGroup::MechGroup(std::string str) {
+    if (str.empty()) return;
+    groupStr = std::move(str);
+    auto& names = GroupNames();
+    if (std::ranges::find(names, groupStr) == names.end()) names.push_back(groupStr);
+}
+
+MechGroup::MechGroup(int index) {
+    if (index >= 0 && index < COUNTNUM()) groupStr = GroupNames()[index];
+}
+
+MechGroup MechGroup::Exit() { return MechGroup("Exit"); }
+
+int MechGroup::COUNTNUM() { return int(GroupNames().size()); }
+
+MechGroup::operator int() const {
+    const auto& names = GroupNames();
+    const auto found = std::ranges::find(names, groupStr);
+    return found != names.end() ? int(found - names.begin()) : 0;
+}
+
+int MechType::SuffixNum() const {
+    const size_t firstDigit = typeStr.find_last_not_of("0123456789") + 1;
+    int number = 1;
+    std::from_chars(typeStr.data() + firstDigit, typeStr.data() + typeStr.size(), number);
+    return number;
+}
+
+}  // namespace hx
