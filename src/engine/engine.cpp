@@ -6,6 +6,7 @@
 #include "engine/anim/animator.h"
 #include "engine/anim/tween.h"
 #include "engine/core/guarded.h"
+#include "engine/device/http.h"
 #include "engine/device/settings_store.h"
 #include "engine/scene/jobs.h"
 
@@ -63,6 +64,7 @@ void Engine::Step(float seconds) {
 
     if (scene.IsReloading()) Guarded(nullptr, [this] { scene.RunReload(); });
     input.BeginFrame();
+    if (setup.http) setup.http->Pump();
     scene.RunStarts();
     scene.RunFrameSteps();
     scene.RunStarts();

@@ -9,6 +9,7 @@
 
 #include "engine/core/local.h"
 #include "engine/core/random.h"
+#include "engine/device/device_info.h"
 #include "engine/device/input.h"
 #include "engine/device/screen.h"
 #include "engine/scene/scene.h"
@@ -16,6 +17,9 @@
 
 namespace hx {
 
+class AudioDevice;
+class Desktop;
+class HttpClient;
 class SettingsStore;
 
 // All that the engine takes from outside, so that a run can be repeated.
@@ -29,6 +33,11 @@ struct EngineSetup {
     // The local time in ticks. Without it the clock starts on a fixed day and follows the frame time.
     std::function<int64_t()> clock;
     std::shared_ptr<SettingsStore> store;
+    // A game runs without any of these three.
+    std::shared_ptr<AudioDevice> audio;
+    std::shared_ptr<HttpClient> http;
+    std::shared_ptr<Desktop> desktop;
+    DeviceInfo device;
 };
 
 // One running game: its scene, its time and its devices. There is one at a time.

@@ -1,11 +1,13 @@
 #include "support/engine_test.h"
 
 #include "engine/backend/installation.h"
+#include "engine/backend/sqlite_store.h"
 #include "engine/scene/camera.h"
 
 namespace hx {
 
-EngineTest::EngineTest() : engine(std::make_unique<Engine>(EngineSetup{.assetDir = AssetFolder()})) {
+EngineTest::EngineTest()
+    : engine(std::make_unique<Engine>(EngineSetup{.assetDir = AssetFolder(), .store = OpenMemoryStore()})) {
     engine->scene.Load([](Scene& scene) { scene.Create("Camera").Add<Camera>(); });
 }
 

@@ -74,6 +74,8 @@ struct Affine {
         return {Vector(inner.xAxis), Vector(inner.yAxis), (*this)(inner.origin)};
     }
     float Determinant() const { return xAxis.x * yAxis.y - xAxis.y * yAxis.x; }
+    // By how much lengths grow, taken over both axes.
+    float Scale() const { return glm::sqrt(glm::abs(Determinant())); }
     // A map that is scaled to nothing has no inverse; the result then sends every point to the origin.
     Affine Inverse() const;
     // The upright rectangle around a mapped one.

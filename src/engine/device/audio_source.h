@@ -1,7 +1,9 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
+#include "engine/device/audio_device.h"
 #include "engine/scene/component.h"
 
 namespace hx {
@@ -17,7 +19,7 @@ struct AudioClip {
 };
 
 // Plays one clip that can loop and be stopped, and any number of one-shots beside it. It keeps its own time, so it
-// behaves the same without a sound card.
+// behaves the same without a sound card. Giving it another clip stops the old one; hiding it stops everything.
 class AudioSource : public Component {
 public:
     AudioClip clip;
@@ -32,6 +34,26 @@ public:
     void Resume();
     bool IsPlaying() const;
     void PlayOneShot(const AudioClip& sound, float volumeScale = 1);
+
+private:
+    struct Voice {
+        AudioClip clip;
+        int number = 0;
+        float volumeScale = 1;
+        float played = 0;
+        float length = 0;
+    };
+
+    void OnDisable() override;
+    void OnFrameEnd() override;
+    AudioDevice::Manner MannerOf(float volumeScale, bool loops) const;
+    Voice Start(const AudioClip& sound, float volumeScale, bool loops) const;
+    void Advance(Voice& voice, bool loops) const;
+    static void End(Voice& voice);
+
+    Voice main;
+    std::vector<Voice> oneShots;
+    bool isPaused = false;
 };
 
 }  // namespace hx

@@ -4,6 +4,10 @@
 
 #include "engine/core/math.h"
 
+namespace hx {
+class DrawList;
+}
+
 // Diagnostic drawing over everything else. It lasts for the frame in which it is asked for.
 namespace hx::Overlay {
 
@@ -13,5 +17,7 @@ void Text(const Rect& area, std::string text, Rgba color = white);
 void Line(Vec2 from, Vec2 to, Rgba color);
 void Box(const Rect& box, Rgba color);
 void Circle(Vec2 centre, float radius, Rgba color);
+
+void Draw(DrawList& list, const Affine& worldToScreen);
 
 }  // namespace hx::Overlay

@@ -9,6 +9,8 @@
 
 namespace hx {
 
+struct Paint;
+
 // A value that is rolled anew for each particle.
 struct Spread {
     float min = 0;
@@ -22,7 +24,7 @@ struct ParticleStyle {
     std::vector<Rgba> colors{white};
     Blend blend = Blend::Normal;
 
-    // Thrown at once on Play, and then so many a second for `duration` seconds, or for good when it loops.
+    // Thrown at once on Play, and then so many a second for `duration` seconds, or over and over when it loops.
     int burst = 0;
     float rate = 0;
     float duration = 1;
@@ -66,6 +68,29 @@ public:
     int Count() const;
 
     void Draw(DrawList& list, const Placement& placement) const override;
+
+private:
+    // As it was born, in the world's units.
+    struct Particle {
+        Picture picture;
+        Rgba color;
+        Vec2 start, velocity, gravity;
+        float size, rotation, spin, life;
+        float age = 0;
+    };
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnFrameEnd() override;
+    void Throw(const Affine& birthplace);
+    Vec2 PositionAt(const Particle& particle, float age) const;
+    void DrawTrail(DrawList& list, const Particle& particle, float size, Paint paint) const;
+
+    std::vector<Particle> living;
+    bool isThrowing = false;
+    float elapsed = 0;
+    // Particles that are due; the fraction is carried over.
+    float owed = 0;
 };
 
 }  // namespace hx

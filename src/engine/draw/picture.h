@@ -26,7 +26,7 @@ public:
     // A plain white square of 4 by 4.
     static Picture White();
 
-    explicit operator bool() const { return info != nullptr; }
+    explicit operator bool() const { return entry != nullptr; }
     bool operator==(const Picture&) const = default;
     const std::string& name() const;
     std::string ToString() const { return name(); }
@@ -34,9 +34,10 @@ public:
     Vec2 size() const;
     // The borders that keep their size when it is stretched.
     Insets slice() const;
+    const Info& info() const;
 
 private:
-    const Info* info = nullptr;
+    const Info* entry = nullptr;
 };
 
 }  // namespace hx

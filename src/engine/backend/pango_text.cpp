@@ -1,0 +1,131 @@
+#include <pango/pangocairo.h>
+
+#include <memory>
+#include <unordered_map>
+
+#include "engine/draw/bitmap.h"
+#include "engine/draw/text.h"
+
+namespace hx {
+namespace {
+
+template <class T>
+using GObjectPtr = std::unique_ptr<T, decltype(&g_object_unref)>;
+
+// Nothing is fitted to the pixel grid, so a text breaks in the same places at every size of the window.
+PangoContext* Context() {
+    static PangoContext* const context = [] {
+        PangoContext* made = pango_font_map_create_context(pango_cairo_font_map_get_default());
+        cairo_font_options_t* options = cairo_font_options_create();
+        cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+        cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+        pango_cairo_context_set_font_options(made, options);
+        cairo_font_options_destroy(options);
+        pango_context_set_round_glyph_positions(made, false);
+        pango_context_set_language(made, pango_language_from_string("en"));
+        return made;
+    }();
+    return context;
+}
+
+// A text broken into lines. The lines are placed here, since Pango would give each font a line height of its own.
+class Lines {
+public:
+    explicit Lines(const TextBlock& block) : block(block) {
+        PangoFontDescription* font = pango_font_description_new();
+        pango_font_description_set_family_static(font, "Quicksand,M PLUS 1");
+        pango_font_description_set_weight(font, block.style.isBold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_MEDIUM);
+        pango_font_description_set_absolute_size(font, std::max(block.style.size, 1.0f) * PANGO_SCALE);
+        pango_layout_set_font_description(layout.get(), font);
+        pango_font_description_free(font);
+
+        g_autofree char* text = g_utf8_make_valid(block.text.data(), std::ssize(block.text));
+        pango_layout_set_text(layout.get(), text, -1);
+        pango_layout_set_wrap(layout.get(), PANGO_WRAP_WORD_CHAR);
+        if (block.wrapWidth > 0) pango_layout_set_width(layout.get(), pango_units_from_double(block.wrapWidth));
+        for (int i = 0; i < Count(); ++i) width = std::max(width, Width(i));
+    }
+
+    int Count() const { return pango_layout_get_line_count(layout.get()); }
+    Vec2 Size() const { return {width, float(Count()) * Pitch()}; }
+
+    // Capitals stand in the middle of their line.
+    float Baseline(int line) const { return (float(line) + 0.5f) * Pitch() + block.style.size * 0.35f; }
+
+    void Trace(cairo_t* painter, int line, Vec2 offset = {}) const {
+        const float share = float(block.align) / 2;
+        cairo_move_to(painter, offset.x + (width - Width(line)) * share, offset.y + Baseline(line));
+        pango_cairo_layout_line_path(painter, Line(line));
+    }
+
+private:
+    PangoLayoutLine* Line(int line) const { return pango_layout_get_line_readonly(layout.get(), line); }
+    float Pitch() const { return block.style.size * block.style.lineHeight; }
+
+    float Width(int line) const {
+        PangoRectangle extent;
+        pango_layout_line_get_extents(Line(line), nullptr, &extent);
+        return float(pango_units_to_double(extent.width));
+    }
+
+    const TextBlock& block;
+    GObjectPtr<PangoLayout> layout{pango_layout_new(Context()), g_object_unref};
+    float width = 0;
+};
+
+// The letters grown by the outline. Where fill and stroke overlap, a translucent colour must not add up.
+void PaintSilhouette(cairo_t* painter, const Lines& lines, float outline, Vec2 offset, Rgba color) {
+    cairo_push_group(painter);
+    cairo_set_source_rgb(painter, color.r, color.g, color.b);
+    for (int line = 0; line < lines.Count(); ++line) lines.Trace(painter, line, offset);
+    cairo_fill_preserve(painter);
+    cairo_set_line_width(painter, 2 * outline);
+    cairo_set_line_join(painter, CAIRO_LINE_JOIN_ROUND);
+    cairo_stroke(painter);
+    cairo_pop_group_to_source(painter);
+    cairo_paint_with_alpha(painter, color.a);
+}
+
+void PaintFill(cairo_t* painter, const Lines& lines, const TextStyle& style) {
+    for (int line = 0; line < lines.Count(); ++line) {
+        const float foot = lines.Baseline(line);
+        cairo_pattern_t* shade = cairo_pattern_create_linear(0, foot - style.size * 0.7f, 0, foot);
+        for (const auto& [at, color] : {std::pair{0, style.fill}, {1, style.fillBottom.value_or(style.fill)}}) {
+            cairo_pattern_add_color_stop_rgba(shade, at, color.r, color.g, color.b, color.a);
+        }
+        cairo_set_source(painter, shade);
+        cairo_pattern_destroy(shade);
+        lines.Trace(painter, line);
+        cairo_fill(painter);
+    }
+}
+
+}  // namespace
+
+Vec2 TextBlock::Measure() const {
+    constexpr size_t mostRemembered = 2048;
+    static std::unordered_map<TextBlock, Vec2, Hash> sizes;
+    if (const auto found = sizes.find(*this); found != sizes.end()) return found->second;
+    if (sizes.size() >= mostRemembered) sizes.clear();
+    return sizes[*this] = Lines(*this).Size();
+}
+
+void TextBlock::Rasterise(Bitmap& bitmap, Vec2 corner, float pixelDensity) const {
+    cairo_surface_t* surface =
+        cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(bitmap.pixels.data()), CAIRO_FORMAT_ARGB32,
+                                            bitmap.size.x, bitmap.size.y, bitmap.BytesPerRow());
+    cairo_t* painter = cairo_create(surface);
+    cairo_translate(painter, corner.x, corner.y);
+    cairo_scale(painter, pixelDensity, pixelDensity);
+
+    const Lines lines(*this);
+    if (style.shadow != Vec2{})
+        PaintSilhouette(painter, lines, style.outline, style.shadow * Vec2{1, -1}, style.shadowColor);
+    if (style.outline > 0) PaintSilhouette(painter, lines, style.outline, {}, style.outlineColor);
+    PaintFill(painter, lines, style);
+
+    cairo_destroy(painter);
+    cairo_surface_destroy(surface);
+}
+
+}  // namespace hx

@@ -1,0 +1,77 @@
+#include "engine/backend/sdl_audio.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <map>
+
+#include "engine/backend/mixer.h"
+#include "engine/core/log.h"
+
+namespace hx {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<int16_t> Decode(const fs::path& file) {
+    const std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)> chunk(Mix_LoadWAV(file.c_str()), Mix_FreeChunk);
+    if (!chunk) return {};
+    const auto* first = reinterpret_cast<const int16_t*>(chunk->abuf);
+    return {first, first + chunk->alen / sizeof(int16_t)};
+}
+
+class SdlAudio : public AudioDevice {
+public:
+    SdlAudio() {
+        Mix_HookMusic(
+            [](void* mixer, Uint8* bytes, int count) {
+                static_cast<Mixer*>(mixer)->Mix({reinterpret_cast<int16_t*>(bytes), count / sizeof(int16_t)});
+            },
+            mixer.get());
+    }
+
+    ~SdlAudio() override {
+        Mix_HookMusic(nullptr, nullptr);
+        // This waits for music that is still being decoded.
+        mixer.reset();
+        Mix_CloseAudio();
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+
+    int Start(const fs::path& file, const Manner& manner) override { return mixer->Start(Load(file), manner); }
+    void Adjust(int voice, const Manner& manner) override { mixer->Adjust(voice, manner); }
+    void Stop(int voice) override { mixer->Stop(voice); }
+
+private:
+    // Music is large and slow to decode: that is done on the side, and it is kept only while it plays.
+    Mixer::Samples Load(const fs::path& file) {
+        if (file.extension() == ".ogg") return std::async(std::launch::async, Decode, file);
+
+        Mixer::Samples& samples = effects[file];
+        if (!samples.valid()) {
+            samples = std::async(std::launch::deferred, Decode, file);
+            if (samples.get().empty()) Log::Error("cannot play {0}: {1}", file.string(), Mix_GetError());
+        }
+        return samples;
+    }
+
+    std::unique_ptr<Mixer> mixer = std::make_unique<Mixer>();
+    std::map<fs::path, Mixer::Samples> effects;
+};
+
+}  // namespace
+
+std::shared_ptr<AudioDevice> OpenSdlAudio() {
+    constexpr int sampleRate = 44100;
+    constexpr int framesPerBuffer = 1024;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+        if (Mix_OpenAudioDevice(sampleRate, AUDIO_S16SYS, 2, framesPerBuffer, nullptr, 0) == 0)
+            return std::make_shared<SdlAudio>();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+    Log::Warning("playing in silence: {0}", SDL_GetError());
+    return nullptr;
+}
+
+}  // namespace hx
