@@ -57,6 +57,11 @@ Engine::~Engine() {
 }
 
 void Engine::Step(float seconds) {
+    if (isPaused) {
+        input.BeginFrame();
+        isPaused = !input.WentDown(Key::P) && !input.wentUp;
+        return;
+    }
     ++frame;
     delta = std::clamp(seconds, 0.0f, longestFrame);
     time += delta;

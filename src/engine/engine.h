@@ -69,6 +69,8 @@ public:
     double realTime = 0;
     int targetRate = 60;
     bool isVSync = true;
+    // A developer's pause: no frame runs until P is pressed or the screen is touched.
+    bool isPaused = false;
     // Added to the wall clock.
     int64_t clockOffset = 0;
 };

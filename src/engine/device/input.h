@@ -9,7 +9,7 @@
 
 namespace hx {
 
-enum class Key { Return, Escape, Left, Right, Up, Down, Home, End, Backspace, Delete, Tab };
+enum class Key { Return, Escape, Left, Right, Up, Down, Home, End, Backspace, Delete, Tab, P };
 
 // The pointer, the keys and typed text as one frame sees them. The mouse and the first finger are the same pointer;
 // its position is in screen pixels from the bottom left.
