@@ -9,6 +9,8 @@
 #include "engine/device/http.h"
 #include "engine/device/settings_store.h"
 #include "engine/scene/jobs.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/layout.h"
 
 namespace hx {
 namespace {
@@ -71,6 +73,8 @@ void Engine::Step(float seconds) {
     input.BeginFrame();
     if (setup.http) setup.http->Pump();
     scene.RunStarts();
+    Guarded(nullptr, EventSystem::Step);
+    scene.RunStarts();
     scene.RunFrameSteps();
     scene.RunStarts();
     StepJobs(delta);
@@ -79,6 +83,7 @@ void Engine::Step(float seconds) {
     scene.RunFrameEndSteps();
     scene.RunDestruction();
     scene.RunStarts();
+    Layout::UpdateAll();
 }
 
 }  // namespace hx

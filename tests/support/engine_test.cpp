@@ -3,12 +3,16 @@
 #include "engine/backend/installation.h"
 #include "engine/backend/sqlite_store.h"
 #include "engine/scene/camera.h"
+#include "engine/ui/event_system.h"
 
 namespace hx {
 
 EngineTest::EngineTest()
     : engine(std::make_unique<Engine>(EngineSetup{.assetDir = AssetFolder(), .store = OpenMemoryStore()})) {
-    engine->scene.Load([](Scene& scene) { scene.Create("Camera").Add<Camera>(); });
+    engine->scene.Load([](Scene& scene) {
+        scene.Create("Camera").Add<Camera>();
+        scene.Create("EventSystem").Add<EventSystem>();
+    });
 }
 
 void EngineTest::Step(int frames, float seconds) {

@@ -11,7 +11,7 @@
 
 namespace hx {
 
-// A real engine without a window: the baked assets, a store in memory, and a scene that holds only a camera.
+// A real engine without a window: the baked assets, a store in memory, and a scene with a camera and an event system.
 class EngineTest : public testing::Test {
 protected:
     EngineTest();

@@ -7,6 +7,8 @@
 namespace hx {
 namespace {
 
+constexpr Rect everywhere{{-1e6f, -1e6f}, {1e6f, 1e6f}};
+
 Sorting OwnOrInherited(Sorting own, Sorting inherited) { return own.layer == Sorting::inherit ? inherited : own; }
 
 void Enter(const Object& object, Shown& state) {
@@ -25,7 +27,10 @@ void Enter(const Object& object, Shown& state) {
 void Collect(const Object& object, Shown state, std::vector<Shown>& all) {
     if (!object.IsActive()) return;
     Enter(object, state);
-    if (const auto* group = object.Peek<SortingGroup>()) state.sorting = OwnOrInherited(group->sorting, state.sorting);
+    if (const auto* group = object.Peek<SortingGroup>()) {
+        state.sorting = OwnOrInherited(group->sorting, state.sorting);
+        if (group->escapesClip) state.clip = everywhere;
+    }
 
     bool clips = false;
     for (const auto& component : object.components()) {
@@ -45,10 +50,8 @@ void Collect(const Object& object, Shown state, std::vector<Shown>& all) {
 }  // namespace
 
 std::vector<Shown> InDrawOrder(const Scene& scene) {
-    constexpr float farAway = 1e6f;
     std::vector<Shown> all;
-    for (const Object* root : scene.roots())
-        Collect(*root, {.sorting = {0, 0}, .clip = {Vec2(-farAway), Vec2(farAway)}}, all);
+    for (const Object* root : scene.roots()) Collect(*root, {.sorting = {0, 0}, .clip = everywhere}, all);
     std::ranges::stable_sort(all, {}, &Shown::sorting);
     return all;
 }

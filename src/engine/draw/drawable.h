@@ -27,6 +27,8 @@ struct Sorting {
 class SortingGroup : public Component {
 public:
     Sorting sorting;
+    // For a pop-up: no Clip above this object applies to it.
+    bool escapesClip = false;
 };
 
 // Nothing below this object is drawn or touched outside its rectangle.

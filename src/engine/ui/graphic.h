@@ -12,6 +12,11 @@ public:
 };
 
 // Takes the touches within its object's rectangle without showing anything. Every control is one.
-class TouchArea : public Component {};
+class TouchArea : public Graphic {
+public:
+    TouchArea() { isTouchTarget = true; }
+
+    void Draw(DrawList&, const Placement&) const final {}
+};
 
 }  // namespace hx

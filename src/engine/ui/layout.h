@@ -63,4 +63,15 @@ private:
     void Arrange() override;
 };
 
+// Gives its object the width or the height of the text of its Label.
+class TextFitter : public Layout {
+public:
+    TextFitter(bool fitsWidth, bool fitsHeight) : fitsWidth(fitsWidth), fitsHeight(fitsHeight) {}
+
+private:
+    void Arrange() override;
+
+    const bool fitsWidth, fitsHeight;
+};
+
 }  // namespace hx

@@ -1,0 +1,133 @@
+#include "engine/ui/input_field.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/time.h"
+#include "engine/device/input.h"
+#include "engine/device/screen.h"
+#include "engine/scene/camera.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/label.h"
+
+namespace hx {
+namespace {
+
+bool StartsCharacter(char byte) { return (byte & 0xC0) != 0x80; }
+
+size_t Before(const std::string& text, size_t at) {
+    while (at > 0 && !StartsCharacter(text[--at])) {
+    }
+    return at;
+}
+
+size_t Behind(const std::string& text, size_t at) {
+    while (at < text.size() && !StartsCharacter(text[++at])) {
+    }
+    return at;
+}
+
+}  // namespace
+
+void InputField::text(std::string value) {
+    if (value == content) return;
+    SetSilently(std::move(value));
+    onValueChanged(std::string(content));
+}
+
+void InputField::SetSilently(std::string value) {
+    content = std::move(value);
+    caretAt = content.size();
+}
+
+void InputField::OnPress(const PointerEvent& event) {
+    Control::OnPress(event);
+    if (!IsInteractable()) return;
+    if (!std::exchange(isFocused, true)) contentBefore = content;
+    blinkTime = 0;
+
+    const float x = event.In(label->object()).x - label->object().LocalRect().min.x;
+    const auto missBy = [&](size_t at) { return std::abs(label->WidthOf(content.substr(0, at)) - x); };
+    for (caretAt = 0; missBy(Behind(content, caretAt)) < missBy(caretAt);) caretAt = Behind(content, caretAt);
+}
+
+void InputField::EndEditing() {
+    if (!std::exchange(isFocused, false)) return;
+    Screen::Current().wantsText = false;
+    onEndEdit(std::string(content));
+}
+
+void InputField::OnFrame() {
+    if (!isFocused) return;
+    const Ref<EventSystem> events = EventSystem::Instance();
+    if (!events || events->selected != &object() || !interactable) return EndEditing();
+
+    const Input& input = Input::Current();
+    Insert(input.typed);
+    // While an input method composes, the keys are its own.
+    if (input.composing.empty()) TakeKeys();
+}
+
+void InputField::Insert(const std::string& typed) {
+    std::string accepted;
+    auto room = characterLimit - std::ranges::count_if(content, StartsCharacter);
+    for (size_t at = 0; at < typed.size() && room > 0; at = Behind(typed, at)) {
+        const auto first = static_cast<unsigned char>(typed[at]);
+        if (isNumeric ? first < '0' || first > '9' : first < ' ') continue;
+        accepted += typed.substr(at, Behind(typed, at) - at);
+        --room;
+    }
+    Replace(caretAt, caretAt, accepted);
+}
+
+void InputField::TakeKeys() {
+    const Input& input = Input::Current();
+    const size_t caretBefore = caretAt;
+    if (input.WentDown(Key::Left)) caretAt = Before(content, caretAt);
+    if (input.WentDown(Key::Right)) caretAt = Behind(content, caretAt);
+    if (input.WentDown(Key::Home)) caretAt = 0;
+    if (input.WentDown(Key::End)) caretAt = content.size();
+    if (caretAt != caretBefore) blinkTime = 0;
+
+    if (input.WentDown(Key::Backspace)) Replace(Before(content, caretAt), caretAt, "");
+    if (input.WentDown(Key::Delete)) Replace(caretAt, Behind(content, caretAt), "");
+    if (input.WentDown(Key::Escape)) text(contentBefore);
+    if (input.WentDown(Key::Escape) || input.WentDown(Key::Return) || input.WentDown(Key::Tab)) EndEditing();
+}
+
+void InputField::Replace(size_t from, size_t to, const std::string& replacement) {
+    if (from == to && replacement.empty()) return;
+    content.replace(from, to - from, replacement);
+    caretAt = from + replacement.size();
+    blinkTime = 0;
+    onValueChanged(std::string(content));
+}
+
+void InputField::OnFrameEnd() {
+    Control::OnFrameEnd();
+    if (isFocused) return ShowEditing();
+    label->text = content;
+    label->object().shift.x = 0;
+    caret->SetActive(false);
+}
+
+void InputField::ShowEditing() {
+    const std::string beforeCaret = content.substr(0, caretAt) + Input::Current().composing;
+    label->text = beforeCaret + content.substr(caretAt);
+
+    // The text slides just far enough to keep the caret in view.
+    const float x = label->WidthOf(beforeCaret);
+    const float room = std::max(caret->parent()->RectSize().x - caret->size.x, 0.0f);
+    float& slide = label->object().shift.x;
+    slide = std::clamp(slide, -x, std::min(room - x, 0.0f));
+    caret->shift.x = x + slide;
+    blinkTime += Time::Delta();
+    caret->SetActive(std::fmod(blinkTime, 1.0f) < 0.6f);
+
+    const Rect bounds = object().WorldBounds();
+    Screen& screen = Screen::Current();
+    screen.wantsText = true;
+    screen.textArea = {Camera::Main()->WorldToScreen(bounds.min), Camera::Main()->WorldToScreen(bounds.max)};
+}
+
+}  // namespace hx

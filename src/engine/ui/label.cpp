@@ -1,0 +1,31 @@
+#include "engine/ui/label.h"
+
+#include "engine/draw/draw_list.h"
+
+namespace hx {
+
+TextBlock Label::Block(float width) const {
+    const TextAlign align = alignment.x < 0.5f   ? TextAlign::Left
+                            : alignment.x > 0.5f ? TextAlign::Right
+                                                 : TextAlign::Centre;
+    return {text, style, align, wraps ? std::max(std::round(width), 0.0f) : 0};
+}
+
+Vec2 Label::PreferredSize() const { return Block(object().RectSize().x).Measure(); }
+
+float Label::WidthOf(std::string line) const {
+    return line.empty() ? 0 : TextBlock{std::move(line), style}.Measure().x;
+}
+
+void Label::Draw(DrawList& list, const Placement& placement) const {
+    if (text.empty()) return;
+    constexpr float noLimit = 1e6f;
+    const Vec2 room = placement.rect.Size();
+    const Vec2 limit{room.x > 0 ? room.x + 1 : noLimit, room.y > 0 ? room.y + 1 : noLimit};
+    const TextBlock block = Block(room.x).ShrunkToFit(limit, style.size * smallestScale);
+    const Vec2 size = block.Measure();
+    const Vec2 topLeft = placement.rect.min + (room - size) * alignment + Vec2{0, size.y};
+    list.Text(block, placement.toWorld, topLeft, Paint::Of(*this, placement));
+}
+
+}  // namespace hx
