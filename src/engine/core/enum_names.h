@@ -7,10 +7,16 @@
 #include <vector>
 
 namespace hx {
+
+// A longer enumeration specialises this.
+template <class E>
+inline constexpr int highestNamedValue = 64;
+
 namespace detail {
 
 constexpr int lowestNamedValue = -1;
-constexpr int namedValueCount = 66;
+template <class E>
+inline constexpr int namedValueCount = highestNamedValue<E> - lowestNamedValue + 1;
 
 // The compiler spells a template argument out as "[value = hx::Block::Color::Red]", or as a cast when it has no name.
 template <auto value>
@@ -24,22 +30,22 @@ consteval std::string_view Spelling() {
 template <class E>
 inline constexpr auto enumNames = []<int... i>(std::integer_sequence<int, i...>) {
     return std::array{Spelling<static_cast<E>(i + lowestNamedValue)>()...};
-}(std::make_integer_sequence<int, namedValueCount>{});
+}(std::make_integer_sequence<int, namedValueCount<E>>{});
 
 }  // namespace detail
 
-// The name of a member of an `enum class` with a value from -1 to 64; empty for any other value.
+// The name of a member of an `enum class` with a value from -1 to highestNamedValue; empty for any other value.
 template <class E>
 constexpr std::string_view EnumName(E value) {
     const long index = static_cast<long>(value) - detail::lowestNamedValue;
-    return index >= 0 && index < detail::namedValueCount ? detail::enumNames<E>[index] : std::string_view{};
+    return index >= 0 && index < detail::namedValueCount<E> ? detail::enumNames<E>[index] : std::string_view{};
 }
 
 // The named members in rising order.
 template <class E>
 std::vector<E> EnumValues() {
     std::vector<E> values;
-    for (int i = 0; i < detail::namedValueCount; ++i) {
+    for (int i = 0; i < detail::namedValueCount<E>; ++i) {
         if (!detail::enumNames<E>[i].empty()) values.push_back(static_cast<E>(i + detail::lowestNamedValue));
     }
     return values;
@@ -47,7 +53,7 @@ std::vector<E> EnumValues() {
 
 template <class E>
 std::optional<E> ParseEnum(std::string_view name) {
-    for (int i = 0; i < detail::namedValueCount && !name.empty(); ++i) {
+    for (int i = 0; i < detail::namedValueCount<E> && !name.empty(); ++i) {
         if (detail::enumNames<E>[i] == name) return static_cast<E>(i + detail::lowestNamedValue);
     }
     return std::nullopt;

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <algorithm>
+#include <iterator>
+#include <vector>
+
+#include "framework/random_util.h"
+
+namespace hx {
+
+// So many of the elements in random order; all of them for 0 or less.
+template <class T>
+std::vector<T> ShuffleTake(std::vector<T> items, int take) {
+    RandomUtil::Shuffle(items);
+    if (take > 0 && take < std::ssize(items)) items.erase(items.begin() + take, items.end());
+    return items;
+}
+
+// The first element with the largest, or the smallest, key. There must be one.
+template <class Range, class Selector>
+auto FindMax(const Range& items, Selector selector) {
+    return *std::ranges::max_element(items, {}, selector);
+}
+template <class Range, class Selector>
+auto FindMin(const Range& items, Selector selector) {
+    return *std::ranges::min_element(items, {}, selector);
+}
+
+template <class Map, class Key>
+typename Map::mapped_type GetOrDefault(const Map& map, const Key& key, typename Map::mapped_type defaultValue = {}) {
+    const auto found = map.find(key);
+    return found == map.end() ? defaultValue : found->second;
+}
+
+template <class Map>
+void AddOrReplace(Map& map, const typename Map::key_type& key, typename Map::mapped_type value) {
+    map.insert_or_assign(key, std::move(value));
+}
+
+template <class Range, class T>
+bool Contains(const Range& items, const T& item) {
+    return std::find(std::begin(items), std::end(items), item) != std::end(items);
+}
+
+// The elements that pass the test, in their order.
+template <class T, class Test>
+std::vector<T> Where(const std::vector<T>& items, Test test) {
+    std::vector<T> kept;
+    std::ranges::copy_if(items, std::back_inserter(kept), test);
+    return kept;
+}
+
+}  // namespace hx
