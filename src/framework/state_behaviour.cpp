@@ -12,7 +12,7 @@ void StateMachine::initState(const std::function<void()>& initDicFunc) {
     initDicFunc();
 }
 
-void StateMachine::Register(int state, yieldFunc func) {
+void StateMachine::AddRoutine(int state, yieldFunc func) {
     if (!stateDic.emplace(state, std::move(func)).second) {
         throw std::invalid_argument(Format("state {0} of {1} is registered twice", state, TypeName(stateType)));
     }

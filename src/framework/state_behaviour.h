@@ -18,7 +18,7 @@ protected:
 
     // Forgets the wait and every state, and then lets the function register them. A running routine runs on.
     void initState(const std::function<void()>& initDicFunc);
-    void Register(int state, yieldFunc func);
+    void AddRoutine(int state, yieldFunc func);
     void Update(int state);
 
 private:
@@ -40,7 +40,7 @@ protected:
     StateBehaviour() : StateMachine(typeid(State)) {}
 
     // Both throw for a state that is registered already.
-    void addState(State state, yieldFunc func) { Register(static_cast<int>(state), std::move(func)); }
+    void addState(State state, yieldFunc func) { AddRoutine(static_cast<int>(state), std::move(func)); }
     template <class Owner>
     void addState(State state, Routine (Owner::*routine)()) {
         addState(state, [this, routine] { return (static_cast<Owner*>(this)->*routine)(); });
