@@ -1,0 +1,40 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/scene/template.h"
+#include "flow/template_restart.h"
+
+namespace hx {
+
+// One level in the developer's stage list.
+class StageSelectButtonCtrl : public Component {
+public:
+    void Create(int levelId);
+};
+
+// The developer's flat list of all levels.
+class StageSelectCanvas : public TemplateRestart, public Registered<StageSelectCanvas> {
+public:
+    enum class StageSelectPhase { Init, Select, Idle };
+    enum class StageSelectResult { StageSelected, Canceled };
+
+    Template stageSelectButtonTemplate;
+
+    void Restart() override;
+    std::optional<StageSelectResult> GetStageSelectResult() const { return result; }
+
+private:
+    void OnCreate() override { Register(); }
+    void OnFrame() override;
+
+    void FillList();
+    void SelectLevel(int levelId);
+    void Choose(StageSelectResult choice);
+
+    StageSelectPhase ssphase = StageSelectPhase::Init;
+    std::optional<StageSelectResult> result;
+    bool isSsInit = false;
+};
+
+}  // namespace hx
