@@ -1,0 +1,35 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "data/achievement.h"
+#include "engine/core/signal.h"
+#include "engine/scene/component.h"
+
+namespace hx {
+
+// The player's achievements. It applies values to them, completes them, and keeps their progress in the save.
+class AchievementController : public Component, public Registered<AchievementController> {
+public:
+    using OnComplete = std::function<void(const Reward&)>;
+
+    std::vector<Achievement> achievements;
+    // Every completion, before its reward is paid. The toast listens to it.
+    Signal<const Achievement&> display;
+
+    void InitAchievements();
+    void LoadAchievements();
+    // The open ones first, each part by id.
+    void SortAchivements();
+    void UpdateAchievements(const Require& req, int newValue, const OnComplete& rewardAction);
+    // Completes one step at most.
+    void UpdateAchievementsDirect(int correctIndex, int newValue, const OnComplete& rewardAction);
+    void SaveAchievements(int place, int progress, int complete);
+
+private:
+    void OnCreate() override { Register(); }
+    void OnStart() override;
+};
+
+}  // namespace hx
