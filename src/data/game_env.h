@@ -6,19 +6,11 @@
 #include <variant>
 #include <vector>
 
+#include "data/debug_menu_change.h"
 #include "engine/core/signal.h"
 #include "framework/singleton_behaviour.h"
 
 namespace hx {
-
-// A screen that shows debug controls.
-class IDebugMenuChange {
-public:
-    virtual void ChangeDebugMenu(bool isDebugMenu) = 0;
-
-protected:
-    ~IDebugMenuChange() = default;
-};
 
 // What outlives every reload of the scene: the variants of the rules, the debug flags, the current level, the frame
 // rate, and the flags that tell the flow what to do after a reload. None of it is ever stored.

@@ -6,10 +6,9 @@
 #include <vector>
 
 #include "board/block.h"
+#include "data/map_layer.h"
 
 namespace hx {
-
-enum class MapLayer { Land, Back, Mid, Front };
 
 enum class LevelMapObjectType { None, Block, Unit, Mech };
 

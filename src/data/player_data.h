@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "board/mech_data.h"
 #include "data/achievement.h"
 #include "data/m17n.h"
 #include "framework/serializable_guid.h"
@@ -46,16 +47,6 @@ struct ItemInfo {
     int num = 0;
     int useCount = 0;
     bool unlock = false;
-    bool error = false;
-
-    void Fields(Archive& a);
-};
-
-// How many mechs of a group the player has broken.
-struct MechInfo {
-    std::string groupStr;
-    int breakCount = 0;
-    int breakAtOnceMax = 0;
     bool error = false;
 
     void Fields(Archive& a);
