@@ -20,7 +20,7 @@ void TransformViewportToWorld::OnFrame() {
     scr = Screen::Current().Size();
 
     if (!Qento::Debug::IsPrinting()) return;
-    for (const Vec2 corner : {lb, rt, lt, rb}) Overlay::Circle(corner, 0.3f, white);
+    for (const Vec2& corner : {lb, rt, lt, rb}) Overlay::Circle(corner, 0.3f, white);
 }
 
 }  // namespace hx
