@@ -1,0 +1,13 @@
+#pragma once
+
+#include "flow/template_restart.h"
+
+namespace hx {
+
+// The banner over a shuffle. It ends its own mode when its animation is over.
+class ShuffleCanvas : public TemplateRestart {
+public:
+    void Restart() override;
+};
+
+}  // namespace hx
