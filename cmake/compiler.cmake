@@ -12,6 +12,8 @@ set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 add_compile_options(-Wall -Wextra -Wno-missing-field-initializers -Wno-missing-designated-field-initializers)
 # The std::stable_sort of libstdc++ 12 calls a function that the same library deprecates, and clang 19 reports it.
 add_compile_options(-Wno-deprecated-declarations)
+# A two-float vector that starts at zero is no plain old data, yet it is as cheap to copy as a pointer.
+add_compile_options(-Wno-range-loop-construct)
 # Fused multiply-adds round differently, and a seed must give the same game on every processor.
 add_compile_options(-ffp-contract=off)
 

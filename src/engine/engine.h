@@ -38,6 +38,8 @@ struct EngineSetup {
     std::shared_ptr<HttpClient> http;
     std::shared_ptr<Desktop> desktop;
     DeviceInfo device;
+    // The game starts with its developer menus on.
+    bool isDev = false;
 };
 
 // One running game: its scene, its time and its devices. There is one at a time.

@@ -10,6 +10,7 @@
 
 #include "bake/midi.h"
 #include "bake/tune.h"
+#include "temporary_folder.h"
 
 namespace hx::bake {
 namespace {
@@ -51,23 +52,6 @@ std::string Run(Command command) {
     if (status != 0) throw std::runtime_error(fmt::format("{} failed: {}{}", command[0], output, errors));
     return output;
 }
-
-// A folder for the files between the steps.
-struct Workshop {
-    Workshop() {
-        std::string pattern = fs::temp_directory_path() / "hexfable-bake-XXXXXX";
-        if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
-        folder = pattern;
-    }
-    Workshop(const Workshop&) = delete;
-    Workshop& operator=(const Workshop&) = delete;
-    ~Workshop() {
-        std::error_code ignored;
-        fs::remove_all(folder, ignored);
-    }
-
-    fs::path folder;
-};
 
 fs::path WriteMidi(const Tune& tune, const fs::path& folder) {
     WriteFile(folder / "tune.abc", tune.score);
@@ -124,9 +108,9 @@ void Normalise(Samples& samples, const Tune& tune) {
 }
 
 void Bake(const Tune& tune, const fs::path& file) try {
-    const Workshop workshop;
-    const fs::path midi = WriteMidi(tune, workshop.folder);
-    Samples samples = Perform(tune, midi, workshop.folder);
+    const TemporaryFolder workshop;
+    const fs::path midi = WriteMidi(tune, workshop.path());
+    Samples samples = Perform(tune, midi, workshop.path());
     if (Peak(samples) < 1e-5F) throw std::runtime_error("nothing is heard");
 
     if (tune.loops) {
@@ -136,7 +120,7 @@ void Bake(const Tune& tune, const fs::path& file) try {
     }
     Normalise(samples, tune);
 
-    const fs::path finished = workshop.folder / "finished.raw";
+    const fs::path finished = workshop / "finished.raw";
     WriteFile(finished, {reinterpret_cast<const char*>(samples.data()), samples.size() * sizeof(float)});
     Run(Command{"sox", "-R"} + SoxRawFile(finished) +
         (tune.isMusic ? Command{"-C", "4", file} : Command{"-b", "16", file}));

@@ -20,11 +20,6 @@ float ShareToLoad(const PicturePage& page, float pixelDensity) {
     return std::clamp(std::ceil(4 * spare * pixelDensity / page.density) / 4, 0.5f, 1.0f);
 }
 
-template <class Function>
-Function* GlFunction(const char* name) {
-    return reinterpret_cast<Function*>(SDL_GL_GetProcAddress(name));
-}
-
 }  // namespace
 
 Renderer::Renderer(SDL_Window* window, float pixelDensity) : pages(PicturePages().size()) {
@@ -147,8 +142,8 @@ sdl::Owned<SDL_Texture> Renderer::NewTexture(glm::ivec2 size) const {
 
 // SDL has no mipmaps, and pictures shown as small icons would sparkle without one. The bias keeps the others sharp.
 void Renderer::AddMipmap(SDL_Texture* texture) const {
-    auto* setParameter = GlFunction<decltype(glTexParameteri)>("glTexParameteri");
-    auto* generate = GlFunction<void(GLenum)>("glGenerateMipmap");
+    auto* setParameter = sdl::GlFunction<decltype(glTexParameteri)>("glTexParameteri");
+    auto* generate = sdl::GlFunction<void(GLenum)>("glGenerateMipmap");
     if (!setParameter || !generate || SDL_GL_BindTexture(texture, nullptr, nullptr) != 0) return;
     setParameter(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 1);
     generate(GL_TEXTURE_2D);

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <map>
 
@@ -19,6 +21,25 @@ std::vector<int16_t> Decode(const fs::path& file) {
     const auto* first = reinterpret_cast<const int16_t*>(chunk->abuf);
     return {first, first + chunk->alen / sizeof(int16_t)};
 }
+
+// The sound libraries chatter on the error stream while they look for a card.
+class MutedErrorStream {
+public:
+    MutedErrorStream() {
+        const int nowhere = open("/dev/null", O_WRONLY);
+        dup2(nowhere, STDERR_FILENO);
+        close(nowhere);
+    }
+    MutedErrorStream(const MutedErrorStream&) = delete;
+    MutedErrorStream& operator=(const MutedErrorStream&) = delete;
+    ~MutedErrorStream() {
+        dup2(original, STDERR_FILENO);
+        close(original);
+    }
+
+private:
+    int original = dup(STDERR_FILENO);
+};
 
 class SdlAudio : public AudioDevice {
 public:
@@ -65,7 +86,7 @@ private:
 std::shared_ptr<AudioDevice> OpenSdlAudio() {
     constexpr int sampleRate = 44100;
     constexpr int framesPerBuffer = 1024;
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+    if (const MutedErrorStream muted; SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
         if (Mix_OpenAudioDevice(sampleRate, AUDIO_S16SYS, 2, framesPerBuffer, nullptr, 0) == 0)
             return std::make_shared<SdlAudio>();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
