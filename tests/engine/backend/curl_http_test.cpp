@@ -1,0 +1,74 @@
+#include "engine/backend/curl_http.h"
+
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <thread>
+
+namespace hx {
+namespace {
+
+class Http : public testing::Test {
+protected:
+    Http() {
+        server.Post("/echo", [](const httplib::Request& request, httplib::Response& response) {
+            response.set_content(request.get_header_value("Content-Type") + " " + request.body, "text/plain");
+        });
+        server.Post("/moved", [](const auto&, httplib::Response& response) { response.set_redirect("/result"); });
+        server.Get("/result", [](const auto&, httplib::Response& response) { response.body = "結果"; });
+        server.Get("/to-file",
+                   [](const auto&, httplib::Response& response) { response.set_redirect("file:///etc/passwd"); });
+        address = "http://127.0.0.1:" + std::to_string(server.bind_to_any_port("127.0.0.1"));
+        serving = std::jthread([this] { server.listen_after_bind(); });
+        while (!server.is_running()) std::this_thread::yield();
+    }
+    ~Http() override {
+        client.reset();
+        server.stop();
+    }
+
+    HttpReply Fetch(const HttpRequest& request) {
+        const auto reply = client->Send(request);
+        for (int i = 0; i < 10'000 && !reply->isDone; ++i) {
+            client->Pump();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        EXPECT_TRUE(reply->isDone);
+        return *reply;
+    }
+
+    httplib::Server server;
+    std::jthread serving;
+    std::string address;
+    std::shared_ptr<HttpClient> client = OpenCurlHttp();
+};
+
+TEST_F(Http, AFormIsPostedAndRedirectionsAreFollowed) {
+    EXPECT_EQ(Fetch({address + "/echo", "a=1&b=%E7%99%BD"}).text, "application/x-www-form-urlencoded a=1&b=%E7%99%BD");
+    EXPECT_EQ(Fetch({address + "/moved", "a=1"}).text, "結果");
+}
+
+TEST_F(Http, ABadStatusIsAnAnswerAndNoError) {
+    const HttpReply reply = Fetch({address + "/nothing"});
+    EXPECT_EQ(reply.status, 404);
+    EXPECT_EQ(reply.error, "");
+}
+
+TEST_F(Http, WhatIsNotTheWebFailsWithoutTellingTheQuery) {
+    for (const std::string& url :
+         std::vector<std::string>{"file:///etc/passwd", address + "/to-file", "http://127.0.0.1:1/", ""}) {
+        const HttpReply reply = Fetch({url + "?pass=secret"});
+        EXPECT_NE(reply.error, "") << url;
+        EXPECT_EQ(reply.error.find("secret"), std::string::npos) << url;
+        EXPECT_EQ(reply.text, "") << url;
+    }
+}
+
+TEST_F(Http, LettingGoOfAReplyEndsItsRequest) {
+    const std::weak_ptr<const HttpReply> abandoned = client->Send({address + "/result"});
+    client->Pump();
+    EXPECT_TRUE(abandoned.expired());
+}
+
+}  // namespace
+}  // namespace hx
