@@ -5,7 +5,6 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/enum_names.h"
 #include "engine/scene/template.h"
 #include "framework/anime_data.h"
 
@@ -39,8 +38,8 @@ public:
     static std::vector<Picture> GetNormaSprites(std::string_view pictureName);
 
     template <class Group>
-    static Template GetMechTemplate(Group group) {
-        return FindMechTemplate(EnumName(group));
+    static Template GetMechTemplate(const Group& group) {
+        return FindMechTemplate(group.ToString());
     }
 
 private:

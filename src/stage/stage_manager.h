@@ -11,11 +11,11 @@
 
 #include "board/block.h"
 #include "board/shape.h"
+#include "data/norma_data.h"
 #include "engine/scene/template.h"
 #include "flow/touch_records.h"
 #include "framework/ez_task.h"
 #include "framework/state_behaviour.h"
-#include "stage/norma_data.h"
 
 namespace hx {
 

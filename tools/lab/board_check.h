@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace hx::lab {
+
+// What is wrong with a board that stands still, a line for each: every cell of the field must hold one block or
+// placeholder, every unit must stand on a live block, and every picture must be at its cell.
+std::vector<std::string> FindBoardFaults();
+
+}  // namespace hx::lab

@@ -1,0 +1,94 @@
+#include "lab/bot_game.h"
+
+#include "flow/front_canvas.h"
+#include "flow/puzzle_main.h"
+#include "lab/board_check.h"
+#include "lab/random_level.h"
+#include "lab/stage_driver.h"
+#include "stage/stage_manager.h"
+#include "stage/status_manager.h"
+
+namespace hx::lab {
+namespace {
+
+using Mode = FrontCanvas::Mode;
+
+// A level without a move limit might otherwise go on for ever.
+constexpr int turnLimit = 200;
+constexpr int monkeyTurnLimit = 40;
+
+bool IsComplaintAboutAttachment(std::string_view line) {
+    return std::ranges::any_of(std::array{"SetAttachUnit:Error", "SetAttachMech:Error", "Block Kill Error:attach"},
+                               [&](std::string_view text) { return line.find(text) != std::string_view::npos; });
+}
+
+void Start(StageDriver& driver, const LevelSource& level, Dice& dice) {
+    switch (level.kind) {
+        case LevelSource::Kind::Own: return driver.StartLevel(level.id);
+        case LevelSource::Kind::File: return driver.StartLevel(driver.AddLevel(level.json));
+        case LevelSource::Kind::RandomMap: return driver.StartLevel(driver.AddLevel(MakeRandomLevel(dice).ToJson()));
+    }
+}
+
+void TapThroughTalks(StageDriver& driver) {
+    const auto isTalking = [] { return FrontCanvas::Instance()->IsMode(Mode::GameEvent); };
+    while (isTalking()) {
+        driver.StepUntil(
+            [&] {
+                if (isTalking()) driver.Tap(driver.engine().screen.Size() / 2.0f);
+                return !isTalking() || FrontCanvas::Instance()->GetGameEventResult();
+            },
+            "end its talk");
+        driver.RunUntilWaiting();
+    }
+}
+
+// A cleared level that shows no result goes straight on to the next, so the outcome is taken as the flow passes.
+void WatchForWin(GameOutcome& outcome) {
+    PuzzleMain::Instance()->Observe([] { return PuzzleMain::Instance()->State(); },
+                                    [&](PuzzleMain::GameState state) {
+                                        const auto status = StatusManager::Instance();
+                                        if (!status || status->CheckStatus() != StatusCheckResult::Sucess) return;
+                                        if (state == PuzzleMain::GameState::GameResultCheckBeforeWait)
+                                            outcome.movesLeft = status->GetMoves();
+                                        outcome.isWon = true;
+                                        outcome.stars = PuzzleMain::Instance()->LastStarLevel();
+                                        outcome.score = status->numScore;
+                                    });
+}
+
+void Play(Bot bot, StageDriver& driver, Dice& dice, GameOutcome& outcome) {
+    for (int turn = 0; turn < (bot == Bot::monkey ? monkeyTurnLimit : turnLimit); ++turn) {
+        if (bot != Bot::monkey) TapThroughTalks(driver);
+        if (StageDriver::IsAwaitingMove()) {
+            outcome.faults = FindBoardFaults();
+        } else if (bot != Bot::monkey) {
+            return;
+        }
+        if (!outcome.faults.empty() || !TakeTurn(bot, driver, dice)) return;
+        driver.RunUntilWaiting();
+    }
+}
+
+}  // namespace
+
+GameOutcome PlayBotGame(Bot bot, const LevelSource& level, uint64_t seed) {
+    GameOutcome outcome;
+    StageDriver driver({.seed = seed});
+    Dice dice(~seed);
+    try {
+        PrepareBot(bot, driver, dice);
+        Start(driver, level, dice);
+        WatchForWin(outcome);
+        Play(bot, driver, dice, outcome);
+    } catch (const std::exception& failure) {
+        outcome.faults.emplace_back(failure.what());
+    }
+    for (const std::string& line : driver.errors()) {
+        const bool isExcused = level.kind == LevelSource::Kind::File && IsComplaintAboutAttachment(line);
+        (isExcused ? outcome.remarks : outcome.faults).push_back(line);
+    }
+    return outcome;
+}
+
+}  // namespace hx::lab

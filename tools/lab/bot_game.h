@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "lab/bots.h"
+#include "lab/level_source.h"
+
+namespace hx::lab {
+
+struct GameOutcome {
+    bool isWon = false;
+    int stars = 0;
+    int score = 0;
+    // When the goals were met, before the bonus used them up.
+    int movesLeft = 0;
+    std::vector<std::string> faults{};
+    // What is odd, but the level's own doing.
+    std::vector<std::string> remarks{};
+};
+
+// Lets a bot play one game by touch, in a game of its own, and checks the board each time that it stands still. The
+// seed decides everything.
+GameOutcome PlayBotGame(Bot bot, const LevelSource& level, uint64_t seed);
+
+}  // namespace hx::lab
