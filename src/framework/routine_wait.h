@@ -25,11 +25,12 @@ protected:
     void CountDownWait();
     void ResetWait();
 
+    StateState stateState = StateState::Normal;
+    float stateTimeWait = 0;
+
 private:
     void EndWait();
 
-    StateState stateState = StateState::Normal;
-    float stateTimeWait = 0;
     std::function<bool()> stateWaitFunc;
 };
 

@@ -1,0 +1,37 @@
+#include "content/content.h"
+#include "content/screens/front_screens.h"
+#include "data/achievement_manager.h"
+#include "data/game_env.h"
+#include "data/level_design_manager.h"
+#include "data/master_manager.h"
+#include "data/player_data_manager.h"
+#include "engine/engine.h"
+#include "flow/puzzle_main.h"
+#include "flow/template_keeper.h"
+
+namespace hx {
+namespace {
+
+// The one scene of the game. Components are created and started in this order, so each finds those above it ready. The
+// services that outlive a reload are built again all the same, and their second copies remove themselves.
+void BuildPuzzle(Scene& scene) {
+    const auto add = [&scene](const char* name) { return Node(scene.Create(name)); };
+
+    add("MasterManager").Add<MasterManager>();
+    add("PlayerDataManager").Add<PlayerDataManager>();
+    add("GameEnv").Add<GameEnv>();
+    add("LevelDesignManager").Add<LevelDesignManager>();
+    add("AchievementManager").Add<AchievementManager>();
+
+    add("TemplateKeeper").Add<TemplateKeeper>();
+    BuildLoadScreen(add("LoadScreen"));
+    BuildFrontCanvas(add("FrontCanvas"));
+    BuildTutorialExplain(add("UI_Tutorial_Explain"));
+    add("PuzzleMain").Add<PuzzleMain>();
+}
+
+}  // namespace
+
+void StartPuzzle(Engine& engine) { engine.scene.Load(BuildPuzzle); }
+
+}  // namespace hx
