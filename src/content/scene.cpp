@@ -1,5 +1,6 @@
 #include "content/content.h"
 #include "content/screens/front_screens.h"
+#include "content/services.h"
 #include "data/achievement_manager.h"
 #include "data/game_env.h"
 #include "data/level_design_manager.h"
@@ -17,6 +18,7 @@ namespace {
 void BuildPuzzle(Scene& scene) {
     const auto add = [&scene](const char* name) { return Node(scene.Create(name)); };
 
+    BuildServices(scene);
     add("MasterManager").Add<MasterManager>();
     add("PlayerDataManager").Add<PlayerDataManager>();
     add("GameEnv").Add<GameEnv>();

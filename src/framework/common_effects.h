@@ -7,6 +7,8 @@
 
 namespace hx {
 
+class Archive;
+
 // The timings and curves of the pieces' moves, and the effects that the stage shows on units. Times are seconds.
 struct CommonEffects {
     struct AnimationSet {
@@ -19,6 +21,8 @@ struct CommonEffects {
         // The picture's size over the move, as fractions of its own.
         Curve scaleX{{0, 1}};
         Curve scaleY{{0, 1}};
+
+        void Fields(Archive& a);
     };
 
     // The game's own, read from its data folder on first use.
@@ -49,6 +53,8 @@ struct CommonEffects {
     const AnimationSet& GetGravityAnimationSetFirst(int distance) const;
     // The factor on the times of a drop whose last piece waits so many intervals: long queues fall faster.
     float GetDurationRate(int interval) const;
+
+    void Fields(Archive& a);
 };
 
 }  // namespace hx

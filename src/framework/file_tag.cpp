@@ -1,10 +1,9 @@
 #include "framework/file_tag.h"
 
-#include <fmt/ranges.h>
-
 #include <algorithm>
 
 #include "engine/core/log.h"
+#include "framework/json_helper.h"
 #include "framework/text_util.h"
 
 namespace hx {
@@ -50,7 +49,7 @@ std::vector<int> FileTag::SplitNumbers() const {
 }
 
 void FileTag::Dump() const {
-    Log::Info("PathName:{0}, BaseName:{1}, DirNames:{2}", path, base, fmt::format("[{}]", fmt::join(folders, ",")));
+    Log::Info("PathName:{0}, BaseName:{1}, DirNames:{2}", path, base, ToArrayDump(folders));
     for (const auto kind : {FileTagKind::eg, FileTagKind::nobat, FileTagKind::odd}) {
         Log::Info("{0}:{1}", kind, IsTag(kind));
     }

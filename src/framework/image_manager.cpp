@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "board/mech_group.h"
 #include "framework/collections.h"
 #include "framework/file_tag.h"
 
@@ -42,10 +43,10 @@ std::vector<Picture> ImageManager::GetNormaSprites(std::string_view pictureName)
     return family;
 }
 
-Template ImageManager::FindMechTemplate(std::string_view group) {
+Template ImageManager::GetMechTemplate(const MechGroup& group) {
     const auto images = Instance();
     if (!images) return {};
-    const auto found = std::ranges::find(images->mechTemplates, "Mech_" + std::string(group), &Template::name);
+    const auto found = std::ranges::find(images->mechTemplates, "Mech_" + group.groupStr, &Template::name);
     return found == images->mechTemplates.end() ? Template{} : *found;
 }
 

@@ -10,6 +10,8 @@
 
 namespace hx {
 
+class MechGroup;
+
 // The scene's tables of pictures, flip-books and mech templates. They are indexed at creation and do not change after.
 // Every look-up gives none when nothing matches or the scene has no tables.
 class ImageManager : public Component, public Registered<ImageManager> {
@@ -50,7 +52,6 @@ private:
 
     template <class T>
     static T Find(Index<T> ImageManager::* index, std::string_view name);
-    static Template FindMechTemplate(std::string_view group);
 
     Index<Picture> blocksByName, unitsByName, mechsByName;
     Index<const AnimeData*> animesByName;

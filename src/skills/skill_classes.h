@@ -14,7 +14,7 @@ class Skill;
 struct SkillClass {
     std::string_view name;
     Skill& (*addTo)(Object& object);
-    std::shared_ptr<SkillData> (*makeData)();
+    SkillDataPtr (*makeData)();
 
     static std::span<const SkillClass> All();
     // Null for an unknown name.

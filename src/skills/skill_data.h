@@ -39,6 +39,6 @@ private:
     virtual void OwnFields(Archive&) {}
 };
 
-using SkillDataPtr = std::shared_ptr<const SkillData>;
+using SkillDataPtr = std::shared_ptr<SkillData>;
 
 }  // namespace hx
