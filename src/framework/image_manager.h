@@ -39,10 +39,7 @@ public:
     // All of them by rising numeric tag, the one without a tag first.
     static std::vector<Picture> GetNormaSprites(std::string_view pictureName);
 
-    template <class Group>
-    static Template GetMechTemplate(const Group& group) {
-        return FindMechTemplate(group.ToString());
-    }
+    static Template GetMechTemplate(const MechGroup& group);
 
 private:
     template <class T>
