@@ -125,13 +125,16 @@ std::string Index(const std::vector<Page>& pages) {
     auto index = nlohmann::ordered_json::array();
     for (const Page& page : pages) {
         nlohmann::ordered_json pictures;
+        bool isResident = false;
         for (const auto& [picture, x, y] : page.placements) {
+            isResident |= picture->sheet->isResident;
             pictures[picture->name] = {{"area", {x, y, picture->PixelWidth(), picture->PixelHeight()}},
                                        {"size", picture->size},
                                        {"slice", picture->slice}};
         }
         index.push_back({{"file", page.FileName()},
                          {"atlas", page.isAtlas},
+                         {"resident", isResident},
                          {"size", {page.width, page.height}},
                          {"pictures", pictures}});
     }

@@ -180,6 +180,7 @@ std::vector<Picture> ReadSheet(const fs::path& file) {
     const Document document(file);
     std::set<std::string> parts;
     const auto sheet = std::make_shared<Sheet>(file, Document::Attribute(document.Root(), "data-atlas"),
+                                               Document::Attribute(document.Root(), "data-resident") == "yes",
                                                document.ContentsWithParts(parts));
     sheet->digest = Digest(sheet->markup);
     WarnOfWhatWouldVanish(*sheet, document.Contents());

@@ -20,6 +20,7 @@ void SavePng(const Surface& surface, const fs::path& file);
 struct Sheet {
     fs::path file;
     std::string atlas;
+    bool isResident = false;
     // The contents of its parts and then its own, as markup.
     std::string markup;
     std::string digest;

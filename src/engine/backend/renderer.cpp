@@ -1,6 +1,7 @@
 #include "engine/backend/renderer.h"
 
 #include <SDL_opengl.h>
+#include <malloc.h>
 
 #include "engine/core/log.h"
 #include "engine/draw/lettering.h"
@@ -14,20 +15,38 @@ SDL_BlendMode Premultiplied() {
                                       SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
 }
 
-// In quarters, so that a resize seldom reloads anything, and with some detail to spare for pictures that swell.
+// In eighths, so that a resize seldom reloads anything, and with some detail to spare for pictures that swell.
 float ShareToLoad(const PicturePage& page, float pixelDensity) {
     constexpr float spare = 1.2f;
-    return std::clamp(std::ceil(4 * spare * pixelDensity / page.density) / 4, 0.5f, 1.0f);
+    return std::clamp(std::ceil(8 * spare * pixelDensity / page.density) / 8, 0.5f, 1.0f);
+}
+
+// Atlas pictures also serve as small icons, which would sparkle without a second level.
+std::vector<Bitmap> ReadLevels(const PicturePage& page, float share) {
+    std::vector<Bitmap> levels;
+    levels.push_back(Bitmap::ReadPng(page.file, share));
+    if (page.isAtlas) levels.push_back(levels[0].Halved());
+    return levels;
+}
+
+int OpenGlDriver() {
+    for (int index = 0; index < SDL_GetNumRenderDrivers(); ++index) {
+        SDL_RendererInfo driver;
+        if (SDL_GetRenderDriverInfo(index, &driver) == 0 && std::string_view(driver.name) == "opengl") return index;
+    }
+    throw std::runtime_error("this SDL was built without OpenGL");
 }
 
 }  // namespace
 
 Renderer::Renderer(SDL_Window* window, float pixelDensity) : pages(PicturePages().size()) {
+    // Left to adapt these limits, the allocator would hold on to the freed pixels of every page: some 50 MB.
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
+    mallopt(M_TRIM_THRESHOLD, 4 << 20);
     SetPixelDensity(pixelDensity);
     // Naming a driver turns batching off unless it is asked for.
-    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
-    renderer = sdl::Own(SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED), "start OpenGL");
+    renderer = sdl::Own(SDL_CreateRenderer(window, OpenGlDriver(), SDL_RENDERER_ACCELERATED), "start OpenGL");
     if (SDL_SetRenderDrawBlendMode(renderer.get(), Premultiplied()) != 0) sdl::Fail("blend pictures");
 }
 
@@ -43,8 +62,14 @@ void Renderer::SetPixelDensity(float pixelDensity) {
         const float share = ShareToLoad(baked, pixelDensity);
         if (share == pages[i].share) continue;
         pages[i] = {share};
-        if (baked.isAtlas) pages[i].reading = std::async(std::launch::async, Bitmap::ReadPng, baked.file, share);
+        if (baked.isResident) StartReading(i);
     }
+}
+
+void Renderer::StartReading(size_t index) {
+    Page& page = pages[index];
+    if (page.texture || page.reading.valid()) return;
+    page.reading = std::async(std::launch::async, ReadLevels, PicturePages()[index], page.share);
 }
 
 void Renderer::SetVSync(bool on) {
@@ -52,6 +77,10 @@ void Renderer::SetVSync(bool on) {
 }
 
 void Renderer::Draw(const DrawList& list, Lettering& lettering) {
+    // The pages of a new screen are read side by side.
+    for (const DrawList::Batch& batch : list.Batches()) {
+        if (batch.texture.kind == TextureId::Kind::Pictures) StartReading(batch.texture.page);
+    }
     UploadLettering(lettering);
 
     const Rgba background = list.background();
@@ -82,13 +111,19 @@ Bitmap Renderer::ReadPixels() const {
 
 void Renderer::Present() { SDL_RenderPresent(renderer.get()); }
 
+void Renderer::WaitUntilDrawn() const {
+    SDL_RenderFlush(renderer.get());
+    sdl::GlFunction<decltype(glFinish)>("glFinish")();
+}
+
 void Renderer::DropUnusedPictures(const DrawList& shown) {
     const Clock::time_point now = Clock::now();
     for (const DrawList::Batch& batch : shown.Batches()) {
         if (batch.texture.kind == TextureId::Kind::Pictures) pages[batch.texture.page].lastShown = now;
     }
     for (size_t i = 0; i < pages.size(); ++i) {
-        if (!PicturePages()[i].isAtlas && now - pages[i].lastShown > std::chrono::seconds(4)) pages[i].texture.reset();
+        if (!PicturePages()[i].isResident && now - pages[i].lastShown > std::chrono::seconds(4))
+            pages[i].texture.reset();
     }
 }
 
@@ -105,18 +140,12 @@ SDL_Texture* Renderer::LoadPage(size_t index) {
     Page& page = pages[index];
     if (page.texture) return page.texture.get();
 
-    const PicturePage& baked = PicturePages()[index];
-    const auto upload = [&](const Bitmap& bitmap) {
-        page.texture = NewTexture(bitmap.size);
-        SDL_UpdateTexture(page.texture.get(), nullptr, bitmap.pixels.data(), bitmap.BytesPerRow());
-    };
     try {
-        upload(page.reading.valid() ? page.reading.get() : Bitmap::ReadPng(baked.file, page.share));
-        if (baked.isAtlas) AddMipmap(page.texture.get());
+        page.texture = NewTexture(page.reading.get());
     } catch (const std::exception& error) {
         // An empty stand-in keeps the complaint from coming every frame.
         Log::Error(error.what());
-        upload(Bitmap({1, 1}));
+        page.texture = NewTexture(std::vector{Bitmap({1, 1})});
     }
     return page.texture.get();
 }
@@ -140,16 +169,27 @@ sdl::Owned<SDL_Texture> Renderer::NewTexture(glm::ivec2 size) const {
     return texture;
 }
 
-// SDL has no mipmaps, and pictures shown as small icons would sparkle without one. The bias keeps the others sharp.
-void Renderer::AddMipmap(SDL_Texture* texture) const {
-    auto* setParameter = sdl::GlFunction<decltype(glTexParameteri)>("glTexParameteri");
-    auto* generate = sdl::GlFunction<void(GLenum)>("glGenerateMipmap");
-    if (!setParameter || !generate || SDL_GL_BindTexture(texture, nullptr, nullptr) != 0) return;
-    setParameter(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 1);
-    generate(GL_TEXTURE_2D);
-    setParameter(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
-    setParameter(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, -1);
-    SDL_GL_UnbindTexture(texture);
+// SDL has no mipmaps, so the storage of a texture of its making is replaced. The bias keeps the first level in use
+// until a picture is shown at half of its size.
+sdl::Owned<SDL_Texture> Renderer::NewTexture(const std::vector<Bitmap>& levels) const {
+    auto* setParameter = sdl::GlFunction<decltype(glTexParameterf)>("glTexParameterf");
+    auto* setPixelStore = sdl::GlFunction<decltype(glPixelStorei)>("glPixelStorei");
+    auto* setImage = sdl::GlFunction<decltype(glTexImage2D)>("glTexImage2D");
+
+    auto texture = NewTexture(glm::ivec2(1));
+    if (SDL_GL_BindTexture(texture.get(), nullptr, nullptr) != 0) sdl::Fail("fill a texture");
+    if (levels.size() > 1) {
+        setParameter(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, float(levels.size() - 1));
+        setParameter(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+        setParameter(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, -0.5f);
+    }
+    setPixelStore(GL_UNPACK_ROW_LENGTH, 0);
+    for (int level = 0; const Bitmap& bitmap : levels) {
+        setImage(GL_TEXTURE_2D, level++, GL_RGBA8, bitmap.size.x, bitmap.size.y, 0, GL_BGRA, GL_UNSIGNED_BYTE,
+                 bitmap.pixels.data());
+    }
+    SDL_GL_UnbindTexture(texture.get());
+    return texture;
 }
 
 }  // namespace hx

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/backend/sdl.h"
+#include "engine/draw/bitmap.h"
 #include "engine/draw/draw_list.h"
 
 namespace hx {
@@ -14,7 +15,7 @@ class Lettering;
 // Puts draw lists into a window, and keeps the textures that they name.
 class Renderer {
 public:
-    // Starts to read the atlases on the side. `pixelDensity` is the window's pixels for a reference pixel.
+    // Starts to read the resident pages on the side. `pixelDensity` is the window's pixels for a reference pixel.
     Renderer(SDL_Window* window, float pixelDensity);
 
     glm::ivec2 OutputSize() const;
@@ -26,7 +27,8 @@ public:
     // What was drawn since the last Present.
     Bitmap ReadPixels() const;
     void Present();
-    // Frees the large pictures that are not in this list and have not been shown for a while.
+    void WaitUntilDrawn() const;
+    // Frees the other pages that are not in this list and have not been shown for a while.
     void DropUnusedPictures(const DrawList& shown);
 
 private:
@@ -35,16 +37,17 @@ private:
     struct Page {
         // The share of its baked size at which it is loaded.
         float share = 0;
-        std::future<Bitmap> reading;
+        std::future<std::vector<Bitmap>> reading;
         sdl::Owned<SDL_Texture> texture;
         Clock::time_point lastShown;
     };
 
+    void StartReading(size_t index);
     SDL_Texture* TextureOf(TextureId id);
     SDL_Texture* LoadPage(size_t index);
     void UploadLettering(Lettering& lettering);
     sdl::Owned<SDL_Texture> NewTexture(glm::ivec2 size) const;
-    void AddMipmap(SDL_Texture* texture) const;
+    sdl::Owned<SDL_Texture> NewTexture(const std::vector<Bitmap>& levels) const;
 
     sdl::Owned<SDL_Renderer> renderer;
     std::vector<Page> pages;

@@ -6,8 +6,6 @@
 #include <stdexcept>
 #include <string>
 
-#include "engine/draw/bitmap.h"
-
 namespace hx::sdl {
 
 struct Release {
@@ -34,13 +32,6 @@ Owned<T> Own(T* made, const std::string& attempt) {
 template <class Function>
 Function* GlFunction(const char* name) {
     return reinterpret_cast<Function*>(SDL_GL_GetProcAddress(name));
-}
-
-// A surface over the bitmap's own pixels.
-inline Owned<SDL_Surface> View(const Bitmap& bitmap, Uint32 format = SDL_PIXELFORMAT_ARGB8888) {
-    return Own(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(bitmap.pixels.data()), bitmap.size.x,
-                                                  bitmap.size.y, 32, bitmap.BytesPerRow(), format),
-               "make a surface");
 }
 
 }  // namespace hx::sdl

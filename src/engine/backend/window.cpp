@@ -166,10 +166,15 @@ void Window::Show() {
     state->isStale = false;
 }
 
-Bitmap Window::Capture() {
+void Window::DrawNow() {
     state->Record();
     state->Draw();
+    state->renderer.WaitUntilDrawn();
     state->isStale = true;
+}
+
+Bitmap Window::Capture() {
+    DrawNow();
     return state->renderer.ReadPixels();
 }
 

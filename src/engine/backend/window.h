@@ -41,6 +41,8 @@ public:
     bool PassEventsTo(Engine& engine);
     // Draws the running game, unless it looks as it did last time.
     void Show();
+    // Draws it in any case, and returns when the last pixel is done.
+    void DrawNow();
     Bitmap Capture();
     // Sleeps so long, but wakes for a press or a key, so that a slow frame rate does not delay the answer.
     void SleepUntilInput(double seconds) const;

@@ -23,7 +23,8 @@ struct Library {
                 const std::array<int, 2> size = page.at("size");
                 pages.push_back({.file = folder / page.at("file").get<std::string>(),
                                  .size = {size[0], size[1]},
-                                 .isAtlas = page.at("atlas")});
+                                 .isAtlas = page.at("atlas"),
+                                 .isResident = page.at("resident")});
                 for (const auto& picture : page.at("pictures").items()) AddToLastPage(picture.key(), picture.value());
             }
         });

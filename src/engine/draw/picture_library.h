@@ -13,8 +13,9 @@ struct PicturePage {
     glm::ivec2 size{};
     // The most pixels that any of its pictures has for a reference pixel.
     float density = 0;
-    // An atlas stays loaded; any other page is one large picture that comes and goes.
     bool isAtlas = false;
+    // Read at the start and kept; other pages come and go with their screens.
+    bool isResident = false;
 };
 
 struct Picture::Info {
