@@ -1,5 +1,6 @@
 #include "content/content.h"
 #include "content/screens/front_screens.h"
+#include "content/screens/map_screens.h"
 #include "content/services.h"
 #include "data/achievement_manager.h"
 #include "data/game_env.h"
@@ -24,6 +25,7 @@ void BuildPuzzle(Scene& scene) {
     add("GameEnv").Add<GameEnv>();
     add("LevelDesignManager").Add<LevelDesignManager>();
     add("AchievementManager").Add<AchievementManager>();
+    BuildAchievements(add("Achievements"));
 
     add("TemplateKeeper").Add<TemplateKeeper>();
     BuildLoadScreen(add("LoadScreen"));
@@ -34,6 +36,9 @@ void BuildPuzzle(Scene& scene) {
 
 }  // namespace
 
-void StartPuzzle(Engine& engine) { engine.scene.Load(BuildPuzzle); }
+void StartPuzzle(Engine& engine) {
+    AddChapterTemplates(engine.templates);
+    engine.scene.Load(BuildPuzzle);
+}
 
 }  // namespace hx

@@ -95,7 +95,7 @@ void Plant(Landscape& land, const Flora& flora, const Rect& area, float clearing
 
 }  // namespace
 
-std::vector<Vec2> BuildMapScenery(Node content, Place place, int stages) {
+MapRoad BuildMapScenery(Node content, Place place, int stages) {
     const Flora& flora = Flora::Of(place);
     const int stageSteps = (stages - 1) * stepsPerStage + stepsAfterLastStage;
     const float side = static_cast<int>(place) % 2 == 0 ? 1 : -1;
@@ -112,8 +112,12 @@ std::vector<Vec2> BuildMapScenery(Node content, Place place, int stages) {
 
     // The stages share out the road, and the stream passes under the bend that lies farthest from any of them.
     const float stride = float(steps - stepsToFirstStage - stepsAfterLastStage) / float(std::max(stages - 1, 1));
-    std::vector<Vec2> spots;
-    for (int stage = 0; stage < stages; ++stage) spots.push_back(road[stepsToFirstStage + int(float(stage) * stride)]);
+    const auto at = [&](int stage) { return road.begin() + stepsToFirstStage + int(float(stage) * stride); };
+    MapRoad stops;
+    for (int stage = 0; stage < stages; ++stage) {
+        stops.spots.push_back(*at(stage));
+        if (stage > 0) stops.ways.emplace_back(at(stage - 1), at(stage) + 1);
+    }
     const std::vector<int> bends = Bends(steps);
     const int crossing = std::ranges::max(bends, {}, [&](int bend) {
         const float between = float(bend - stepsToFirstStage) / stride;
@@ -133,14 +137,14 @@ std::vector<Vec2> BuildMapScenery(Node content, Place place, int stages) {
     land.horizon = horizon;
     for (size_t step = 0; step < road.size(); step += 2) land.KeepClear(road[step], 46);
     for (size_t step = 0; step < stream.size(); step += 2) land.KeepClear(stream[step], 50);
-    for (const Vec2& spot : spots) land.KeepClear(spot + Vec2{0, 12}, 66);
+    for (const Vec2& spot : stops.spots) land.KeepClear(spot + Vec2{0, 12}, 66);
     size_t planted = 0;
     for (const int bend : bends) {
         const Vec2 bay{road[bend].x < 0 ? 190 : -190, road[bend].y - 56};
         planted += land.Plant(flora.landmarks[planted % flora.landmarks.size()], bay);
     }
     Plant(land, flora, {{-halfWidth - 40, -40}, {halfWidth + 40, horizon - 30}}, 300);
-    return spots;
+    return stops;
 }
 
 void BuildBackdrop(Node parent, Place place) {

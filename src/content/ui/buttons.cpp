@@ -29,8 +29,9 @@ Node RimmedButton(Node parent, const std::string& shape, Picture icon, Hue hue, 
 
 }  // namespace
 
-Node BareButton(Node parent, std::string name, Vec2 size) {
-    const Node node = parent.Child(std::move(name)).Size(size);
+Node BareButton(Node parent, std::string name, Vec2 size) { return AsButton(parent.Child(std::move(name)).Size(size)); }
+
+Node AsButton(Node node) {
     auto& button = node.Add<hx::Button>();
     button.face = node.Child("Face").Stretch();
     button.onClick.Bind(AudioManager::PlayClick);

@@ -27,5 +27,7 @@ Node SquareButton(Node parent, Picture icon, Hue hue = Hue::Purple, float width 
 Node PictureButton(Node parent, Picture picture);
 // A button with an empty face, for looks of the caller's own.
 Node BareButton(Node parent, std::string name, Vec2 size);
+// Makes such a button of a node that is there already, as the root of a template is.
+Node AsButton(Node node);
 
 }  // namespace hx::ui

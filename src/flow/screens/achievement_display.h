@@ -8,7 +8,7 @@
 
 namespace hx {
 
-class Achievement;
+struct Achievement;
 class Image;
 class Label;
 class PanelGroup;

@@ -50,4 +50,7 @@ private:
     float orgHeight = 0;
 };
 
+// Marks the map of a chapter canvas.
+class ChapterMapCanvas : public TemplateRestart {};
+
 }  // namespace hx

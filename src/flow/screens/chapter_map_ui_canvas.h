@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "data/debug_menu_change.h"
+#include "engine/core/signal.h"
 #include "flow/screens/deck_data_refresh.h"
 #include "flow/template_restart.h"
 
@@ -73,8 +74,10 @@ public:
     static int GetLevelIdInChapter(const ChapterData& cd);
     static int GetLastClearLevelIdInGroup(const std::string& groupName);
     bool IsNowChapter(const ChapterData& cd) const;
-    void AddChapterChangeListener(std::function<void()> action);
-    void InvokeChapterChange();
+    void AddChapterChangeListener(const Entity& owner, std::function<void()> action) {
+        chapterChangeListeners.Listen(owner, std::move(action));
+    }
+    void InvokeChapterChange() { chapterChangeListeners(); }
 
 private:
     void OnCreate() override { Register(); }
@@ -85,6 +88,7 @@ private:
     void FillStageButtons(ChapterCanvas& map);
     void BindButtons();
     void ShowStamina();
+    Routine ScrollMapNextFrame();
     void ScrollMap();
     void SelectStage(int index);
     void TurnPreview(int direction);
@@ -97,11 +101,11 @@ private:
     int initLevelId = 0;
     int previewLevelId = 0;
     bool isBackInView = false;
-    const ChapterGroupData* levelGroup = nullptr;
+    ChapterGroupData* levelGroup = nullptr;
     const ChapterData* chapterData = nullptr;
     std::vector<int> chapterLevelNumbers;
     std::vector<bool> chapterLevelSelectables;
-    std::vector<std::function<void()>> chapterChangeListeners;
+    Signal<> chapterChangeListeners;
 };
 
 }  // namespace hx

@@ -23,7 +23,7 @@ private:
 
     std::optional<int> Coins() const;
 
-    int preCoinNum = 0;
+    std::optional<int> preCoinNum;
 };
 
 }  // namespace hx

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/signal.h"
 #include "flow/screens/level_data_inject.h"
 #include "flow/template_restart.h"
 
@@ -12,6 +13,7 @@ namespace hx {
 class Image;
 class Label;
 class LocaleTextInject;
+struct NormaVanish;
 
 // Shows a level's goals. Until the stage engine has checked them it shows none, and asks again in every frame.
 class NormaInject : public TemplateRestart, public ILevelDataInject {
@@ -21,6 +23,8 @@ public:
     std::vector<Ref<Image>> normaItems;
     Ref<Label> normaText;
     Ref<LocaleTextInject> normaTextLTI;
+    // Lets the looks dress an image for its kind of goal.
+    Signal<Image&, const NormaVanish&> onShowGoal;
 
     void Restart() override;
     void LevelDataInject(int levelId, bool onBack) override;

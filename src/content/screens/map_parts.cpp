@@ -1,0 +1,66 @@
+#include "content/screens/map_parts.h"
+
+#include "flow/screens/coin_inject.h"
+
+namespace hx::ui {
+namespace {
+
+Node Triggers(Node button, Node root, std::string trigger) {
+    const Ref<Animator> animator = root;
+    button.Get<hx::Button>().onClick.Bind([animator, trigger] { animator->SetTrigger(trigger); });
+    return button;
+}
+
+}  // namespace
+
+Node ListWindow(Node root, const std::string& titleId, const WindowMotion& motion) {
+    constexpr Vec2 tall{668, 1000};
+    const Node window = Parchment(Modal(root, {}, motion), titleId, tall);
+    Closes(CloseButton(window), root);
+    const auto sized = [](Vec2 size) { return Place{.position = {0, -16}, .size = size}; };
+    return ByAspect(window, sized(tall), sized({668, 980}), sized({850, 800}), sized({1000, 700}));
+}
+
+Node Opens(Node button, Node root) { return Triggers(button, root, WindowMotion().openTrigger); }
+
+Node Closes(Node button, Node root) { return Triggers(button, root, WindowMotion().closeTrigger); }
+
+Node CounterPlate(Node parent, std::string name, Picture icon, float width) {
+    const Node plate = Image(parent, "pill", {width, 60}).Named(std::move(name));
+    Icon(plate, icon, 72).Named("Icon").At(Anchor::left, {18, 1});
+    return plate;
+}
+
+Node CoinPlate(Node parent, float width) {
+    const Node plate = CounterPlate(parent, "Coins", "icon_coin", width);
+    plate.Add<CoinInject>().coinText = Text(plate, "", Body(30)).Named("Count").Size({width - 76, 40}).At({18, 2});
+    return plate;
+}
+
+Fraction NumberOutOf(Node parent, Vec2 position, Digits digits, float height) {
+    const Node pair = parent.Child("Fraction").At(position);
+    Text(pair, "/", digits == Digits::Brown ? Body(height * 0.85f) : Outlined(height * 0.85f)).Named("Stroke");
+    return {Number(pair, digits, height, TextAlign::Right).Named("Part").At({-height * 0.3f, 0}),
+            Number(pair, digits, height, TextAlign::Left).Named("Whole").At({height * 0.3f, 0})};
+}
+
+Node ChapterPlate(Node parent) {
+    const Node plate = Image(parent, "pill_gold", {176, 32});
+    Label(plate, "ui.Map_Chapter", Body(20)).Size({116, 26}).At({-14, 1});
+    Number(plate, Digits::Brown, 24).At(Anchor::right, {-30, 0});
+    return plate;
+}
+
+Node PlayerPin(Node parent) {
+    const Node pin = Image(parent, "map_pin");
+    Icon(pin, "unit_akazukin_awake", 84).At({0, 12});
+    return pin;
+}
+
+Node PortraitDisc(Node parent, Hue hue, float size) {
+    const Node disc = Image(parent, "portrait_" + NameOf(hue), Vec2(size)).Named("Disc");
+    Icon(disc, "icon_random_unit", size * 0.98f).Named("Portrait").At({0, size * 0.06f});
+    return disc;
+}
+
+}  // namespace hx::ui
