@@ -3,6 +3,7 @@
 #include "content/screens/map_screens.h"
 #include "content/services.h"
 #include "data/achievement_manager.h"
+#include "data/data_asset_loader.h"
 #include "data/game_env.h"
 #include "data/level_design_manager.h"
 #include "data/master_manager.h"
@@ -10,6 +11,7 @@
 #include "engine/engine.h"
 #include "flow/puzzle_main.h"
 #include "flow/template_keeper.h"
+#include "stage/deck_manager.h"
 
 namespace hx {
 namespace {
@@ -25,6 +27,7 @@ void BuildPuzzle(Scene& scene) {
     add("GameEnv").Add<GameEnv>();
     add("LevelDesignManager").Add<LevelDesignManager>();
     add("AchievementManager").Add<AchievementManager>();
+    add("DeckManager").Add<DeckManager>();
     BuildAchievements(add("Achievements"));
 
     add("TemplateKeeper").Add<TemplateKeeper>();

@@ -123,6 +123,7 @@ private:
     };
 
     void OnCreate() override;
+    void OnStart() override { ForwardDebugPrint(); }
     void OnFrameEnd() override;
 
     void Apply(const Preset& preset);

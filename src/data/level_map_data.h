@@ -37,9 +37,6 @@ struct LevelMapData {
     void Fields(Archive& a);
     void BeforeWrite();
     void AfterRead();
-
-private:
-    bool hasReadLines = false;
 };
 
 }  // namespace hx

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <functional>
 #include <iterator>
 #include <vector>
 
@@ -47,6 +48,27 @@ template <class T, class Test>
 std::vector<T> Where(const std::vector<T>& items, Test test) {
     std::vector<T> kept;
     std::ranges::copy_if(items, std::back_inserter(kept), test);
+    return kept;
+}
+
+// The address of the first element that passes the test, or of which a field has the value; null when there is none.
+template <class Range, class Test>
+auto* FindIf(Range& items, Test test) {
+    const auto found = std::ranges::find_if(items, test);
+    return found == std::end(items) ? nullptr : &*found;
+}
+template <class Range, class Field, class T>
+auto* FindBy(Range& items, Field field, const T& value) {
+    return FindIf(items, [&](const auto& item) { return std::invoke(field, item) == value; });
+}
+
+// The addresses of the elements that pass the test, in their order.
+template <class Range, class Test>
+auto PointersWhere(Range& items, Test test) {
+    std::vector<decltype(&*std::begin(items))> kept;
+    for (auto& item : items) {
+        if (std::invoke(test, item)) kept.push_back(&item);
+    }
     return kept;
 }
 

@@ -49,6 +49,7 @@ public:
 private:
     void OnCreate() override { Register(); }
 
+    void AddSizes(const UnitMaster& master, Block::Color color);
     void DropIfUnreachable(NormaVanish& goal) const;
     void FillIcon(NormaVanish& goal) const;
 

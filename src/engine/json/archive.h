@@ -58,8 +58,10 @@ public:
     }
     // A field that an authored file must give.
     template <class T>
-    void Required(std::string_view name, T& value) {
-        if (!(*this)(name, value) && IsAuthored()) Fault("expected the field \"" + std::string(name) + "\"");
+    bool Required(std::string_view name, T& value) {
+        const bool isGiven = (*this)(name, value);
+        if (!isGiven && IsAuthored()) Fault("expected the field \"" + std::string(name) + "\"");
+        return isGiven;
     }
     // A second field that holds an enumeration by name. When it is read, and not empty, it wins over the number.
     template <class E>

@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 #include <nlohmann/json.hpp>
 
@@ -23,6 +24,11 @@ public:
         if (shortest.find_first_of(".e") == std::string::npos) text += ".0";
     }
     void Value(std::string& value) override {
+        // Nearly every text is a name or a GUID, which needs no escapes.
+        if (std::ranges::all_of(value, [](char c) { return c >= ' ' && c <= '~' && c != '"' && c != '\\'; })) {
+            text += '"' + value + '"';
+            return;
+        }
         text += nlohmann::json(value).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
     }
 

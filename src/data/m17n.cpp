@@ -1,0 +1,38 @@
+#include "data/m17n.h"
+
+#include "data/player_data_manager.h"
+#include "engine/engine.h"
+#include "framework/collections.h"
+#include "framework/file_tag.h"
+
+namespace hx {
+
+SystemLanguage M17N::DeviceLanguage() {
+    const std::string& code = Engine::Current().setup.language;
+    if (code == "ja") return SystemLanguage::Japanese;
+    return code == "en" ? SystemLanguage::English : SystemLanguage::Other;
+}
+
+FileTagKind M17N::Lang2FileTag(SystemLanguage lang) {
+    return lang == SystemLanguage::Japanese ? FileTagKind::none : FileTagKind::enus;
+}
+
+FileTagKind M17N::UserLangTag() {
+    const auto player = PlayerDataManager::Instance();
+    return Lang2FileTag(player ? player->GetUserLang() : DeviceLanguage());
+}
+
+std::vector<Picture> M17N::FilterLangSprites(const std::vector<Picture>& sprites) {
+    if (const FileTagKind lang = UserLangTag(); lang != FileTagKind::none) {
+        auto tagged = Where(sprites, [&](Picture sprite) { return FileTag::IsTagStatic(sprite.name(), lang); });
+        if (!tagged.empty()) return tagged;
+    }
+    return Where(sprites, [](Picture sprite) { return !FileTag::IsNot_jaJPStatic(sprite.name()); });
+}
+
+bool M17NExtentions::ContainSurrogatePair(std::string_view s) {
+    // Exactly those characters take four bytes.
+    return std::ranges::any_of(s, [](unsigned char byte) { return byte >= 0xf0; });
+}
+
+}  // namespace hx
