@@ -140,6 +140,7 @@ private:
         int count = 0;
 
         void Set(int value);
+        void Increase() { Set(count + 1); }
     };
 
     void OnCreate() override { Register(); }
@@ -149,6 +150,8 @@ private:
     void DecNorma(Ref<Object> obj, const std::function<bool(const NormaVanish&)>& matches);
     void ShowNormaPicture(int idx);
     void LaunchNormaEffect(int idx, int sub, const Object& from);
+    bool AreAllNormasMet() const;
+    float GaugeWidthAt(int score) const { return float(score) * scoreGaugeMaxWidth / float(numMaxScore); }
     void ShowScoreStars();
 
     std::optional<bool> isStatusView;

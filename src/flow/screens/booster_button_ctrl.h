@@ -30,6 +30,7 @@ public:
 
 private:
     void UpdateButtons();
+    std::string ItemName() const;
 
     std::optional<bool> unlock;
     const ItemMaster* item = nullptr;

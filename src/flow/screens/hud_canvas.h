@@ -51,7 +51,7 @@ public:
     Ref<Object> boosterWindow;
     Ref<OneShotAnimator> BoosterWindowAnime;
     Ref<Label> UnitSkillDescription;
-    Ref<Button> UnitSkillDecide;
+    Ref<Button> UnitSkillDecide, UnitSkillCancel;
     Ref<Image> UnitSkillImage;
 
     Ref<Number> movesNumber;
@@ -63,6 +63,8 @@ public:
 
     Ref<Number> scoreNumber;
     Ref<Image> scoreGauge;
+    // The room that the gauge has when it is full.
+    Ref<Object> scoreGaugeRect;
     float scoreGaugeMinWidth = 10;
     std::vector<Ref<Image>> scoreStars;
     Picture scoreStarOff, scoreStarOn;
@@ -114,7 +116,8 @@ private:
     void InitLSkills() { lSkills.assign(LSkillImages.size(), {}); }
     void InitISkills() { iSkills.assign(boosterButtons.size(), {}); }
     static int IndexIn(const std::vector<Slot>& slots, Ref<Skill> skill);
-    void SetInteractable(bool config, bool boosters);
+    bool IsBooster(int i) const { return i >= 0 && i < int(iSkills.size()); }
+    void SetInteractable(bool on);
     void OnUseClick(int i);
     void OnBackClick(int i);
     void phase(Phase next);

@@ -1,0 +1,151 @@
+#include "content/hud/hud_parts.h"
+#include "content/ui/ui.h"
+#include "data/item_master.h"
+#include "data/master_manager.h"
+#include "flow/screens/booster_button_ctrl.h"
+#include "flow/screens/hud_canvas.h"
+#include "framework/button_dependencies.h"
+#include "framework/number.h"
+#include "skills/skill.h"
+#include "stage/stage_manager.h"
+
+namespace hx {
+namespace {
+
+using Phase = StageManager::Phase;
+using ui::Hue;
+
+constexpr Vec2 boosterSize{112, 100};
+constexpr float boosterIconSize = 74;
+
+bool IsStageIn(std::initializer_list<Phase> phases) {
+    return std::ranges::count(phases, StageManager::Instance()->phase()) > 0;
+}
+
+bool IsSkillInHand() { return IsStageIn({Phase::UnitTouchInit, Phase::UnitTouchDecideWait, Phase::UnitTouch}); }
+
+Node CountBadge(Node parent) {
+    const Node badge = ui::Image(parent, "badge", {42, 42}).At(Anchor::bottomRight, {-8, 18});
+    return ui::Number(badge, ui::Digits::White, 26).At({0, 1});
+}
+
+// A slot shows only once it has a unit, and takes that unit's hue.
+void AddPortrait(Node row, int index, HUDCanvas& hud) {
+    const Node slot = row.Child(Format("Unit{0}", index + 1)).Size({88, 88});
+    const Node face = slot.Child("Face").Stretch();
+    auto& disc = face.Add<Image>("portrait_grey");
+    auto& head = ui::Icon(face, {}, 76).Named("Head").At({0, 1}).Get<Image>();
+    const Node uses = CountBadge(face);
+    auto& button = slot.Add<Button>();
+    button.face = face;
+
+    hud.LSkillImages.emplace_back(head);
+    hud.LSkillButtons.emplace_back(button);
+    hud.LSkillNumbers.push_back(uses);
+    slot->Observe([&head] { return head.sprite; },
+                  [slot, &head, &disc](Picture) {
+                      const Ref<Skill> skill = head.object().Get<Skill>();
+                      slot->SetActive(bool(skill));
+                      if (skill) disc.sprite = "portrait_" + ui::NameOf(Hue(skill->unitData->color));
+                  });
+    slot->Observe([&number = uses.Get<Number>()] { return number.value > 0; },
+                  [uses](bool any) { uses->parent()->SetActive(any); });
+}
+
+Node BoosterFace(Node slot, std::string name, Hue hue) {
+    const Node button = ui::BareButton(slot, std::move(name), boosterSize).Hidden();
+    button.Find("Face").Add<Image>("button_square_" + ui::NameOf(hue));
+    ui::Icon(button.Find("Face"), {}, boosterIconSize).Named("Icon").At({0, 3});
+    // The flow decides when these may be used, so no guard may switch them on again.
+    auto& companion = button.Add<ButtonDependencies>();
+    companion.doubleClickGuard = false;
+    companion.activeSwObject = button;
+    return button;
+}
+
+void AddBooster(Node row, const ItemMaster& item, HUDCanvas& hud) {
+    const Node slot = row.Child(item.className).Size(boosterSize);
+    const Node socket = ui::Image(slot, "button_square_grey", boosterSize - 6.0f).Named("Empty");
+    ui::Icon(socket, item.sprite, boosterIconSize).At({0, 3}).Alpha(0.35f);
+    const Node lock = ui::Icon(slot, item.sprite, boosterIconSize).Named("Lock").At({0, 3});
+    lock.Get<Image>().color = ui::plum.WithAlpha(0.35f);
+    ui::Icon(lock, "icon_lock", 46).At({36, -30});
+
+    const Node use = BoosterFace(slot, "Use", Hue::Purple);
+    const Node back = BoosterFace(slot, "Back", Hue::Yellow);
+    anim::Sway(back.Find("Face/Icon"), 10, 0.9f);
+    ui::Icon(back.Find("Face"), "icon_back", 38).At(Anchor::topLeft, {14, -12});
+
+    auto& booster = slot.Add<BoosterButtonCtrl>();
+    booster.image = use.Find("Face/Icon");
+    booster.imageBack = back.Find("Face/Icon");
+    booster.imageLock = lock;
+    booster.buttonDep = use;
+    booster.buttonBack = back;
+    booster.number = CountBadge(use.Find("Face"));
+    booster.numberBack = CountBadge(back.Find("Face"));
+    hud.boosterButtons.emplace_back(booster);
+    hud.items.push_back(&item);
+}
+
+// The stage opens and closes the window by taking up a skill and by putting it down, in whichever way that happens.
+void AnimateSkillWindow(Node holder, Node window, HUDCanvas& hud) {
+    const auto isPutDown = [](const Animator&) { return !IsSkillInHand(); };
+    auto& animator = anim::OneShot(holder);
+    animator.State("Closed").Hide(window).On("TrgWindowOFF", "Closed").When(std::not_fn(isPutDown), "Opening");
+    anim::FadeIn(animator.State("Opening", 0.25f), window, 0, 0.12f)
+        .Show(window)
+        .FromTo(window, Prop::ShiftY, 70, 0, Ease::OutBack)
+        .Then("Open");
+    animator.State("Open").On("TrgWindowOFF", "Closing").When(isPutDown, "Closing");
+    anim::FadeOut(animator.State("Closing", 0.14f), window, 0, 0.14f)
+        .FromTo(window, Prop::ShiftY, 0, 40, Ease::InQuad)
+        .Then("Closed");
+    hud.BoosterWindowAnime = holder;
+}
+
+}  // namespace
+
+void AddSkillTray(Node panel, HUDCanvas& hud) {
+    // The book lies behind the board's own layers, because the units that a touch would summon are listed over it.
+    const Node book = panel.Child("Book");
+    book.Add<Canvas>(Sorting{SortingLayer::Backdrop, 1000});
+    ui::ByAspect(ui::Image(book, "booster_tray"), {.position = {0, 88}}, {.scale = 0});
+    ui::ByAspect(ui::Image(book, "panel", {364, 330}), {.scale = 0}, {.position = {0, -170}});
+
+    const Node portraits = panel.Child("Deck");
+    auto& grid = portraits.Add<GridLayout>();
+    grid.cellSize = {88, 88};
+    grid.spacing = {14, 4};
+    ui::ByAspect(portraits, {.position = {0, 153}, .scale = 0.94f, .size = Vec2{640, 88}},
+                 {.position = {0, -114}, .scale = 0.94f, .size = Vec2{300, 180}});
+    for (int i = 0; i < Block::colorNum; ++i) AddPortrait(portraits, i, hud);
+
+    const Node boosters = ui::ByAspect(ui::Row(panel, 22).Named("Boosters"), {.position = {0, 58}},
+                                       {.position = {-2, -260}, .scale = 0.84f});
+    for (const char* className : {"ItemHammer", "ItemShuffle", "ItemWand"}) {
+        AddBooster(boosters, *MasterManager::Instance()->GetItemMaster(className), hud);
+    }
+}
+
+void AddSkillWindow(Node panel, HUDCanvas& hud) {
+    const Node window = ui::BlockTouches(ui::Image(panel, "panel")).Named("Window").Hidden();
+    ui::ByAspect(window, {.position = {0, -116}, .size = Vec2{712, 220}},
+                 {.position = {0, 200}, .size = Vec2{364, 400}});
+    hud.boosterWindow = window;
+
+    const Node well =
+        ui::ByAspect(ui::Image(window, "well", {136, 136}), {Anchor::left, {96, 2}}, {Anchor::top, {0, -78}, 0.8f});
+    hud.UnitSkillImage = ui::Icon(well, {}, 116);
+    const Node description = ui::Wrapped(ui::Text(window, "", ui::Body(26)).Named("Description"), {1, 1});
+    hud.UnitSkillDescription = ui::ByAspect(description, {.position = {76, 36}, .size = Vec2{496, 106}},
+                                            {.position = {0, -18}, .size = Vec2{316, 160}});
+
+    const Node buttons =
+        ui::ByAspect(ui::Row(window, 14), {Anchor::bottom, {76, 56}}, {Anchor::bottom, {0, 58}, 0.88f});
+    hud.UnitSkillCancel = ui::Button(buttons, "ui.Hud_Cancel", Hue::Blue, {176, 66});
+    hud.UnitSkillDecide = ui::Button(buttons, "ui.Hud_Decide", Hue::Green, {176, 66});
+    AnimateSkillWindow(panel, window, hud);
+}
+
+}  // namespace hx
