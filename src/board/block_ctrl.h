@@ -38,6 +38,8 @@ public:
     Rgba maskedColor = white;
     Rgba shindColor{0.24f, 0.24f, 0.24f, 1};
     Rgba bindMask = white;
+    // Until a hit gives it another.
+    Rgba deadColor = white;
     float deadAnimeDuration = 1;
 
     Block::Color color = Block::Color::Red;
@@ -126,7 +128,7 @@ public:
 
     void AddAttachMech(Ref<MechCtrl> mech);
     bool RemoveAttachMech(Ref<MechCtrl> mech);
-    void RemoveAttachMechFront() { RemoveAttachMechs(MapLayer::Front); }
+    void RemoveAttachMechFront();
     bool VanishAttachMech(const MechType& type);
     // All of them for MechType::None().
     std::vector<Ref<MechCtrl>> GetAttachMechs(const MechType& type) const;
@@ -177,7 +179,7 @@ public:
     bool IsAttachMechHideUnify() const { return AnyMech(&MechCtrl::hideUnify); }
 
 private:
-    class Hit;
+    struct Hit;
 
     void OnCreate() override;
     void OnFrame() override;
@@ -199,14 +201,15 @@ private:
         return false;
     }
     Ref<MechCtrl> FirstMech(MapLayer layer) const;
-    void RemoveAttachMechs(MapLayer layer);
-    void Wobble();
+    void RefreshAttachmentLooks(bool isForceInvisible);
+    void SetTilted(bool tilted);
     void ShowOverlay(Picture picture, Rgba tint, const Material& material);
     void ShowTrace(Block::Dir6 dir);
     void ReleaseDeathAnime();
 
     Ref<SpriteRenderer> baseRender, emblemRender, jointRender, lineRender, skillPreviewRender;
     Ref<Object> ezAnime;
+    Tween tilt;
     Ref<UnitCtrl> unit;
     Ref<BlockCtrl> nextTraceBlock;
 
@@ -217,7 +220,6 @@ private:
     float cursorTimer = 0;
     float blockScale = 1;
     float pictureScale = 1;
-    Rgba deadColor = transparent;
     bool isNoticeMode = false;
     bool isTilted = false;
     bool isPreviewShown = false;

@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "board/block.h"
@@ -11,6 +12,7 @@
 
 namespace hx {
 
+class SpriteRenderer;
 struct CommonEffects;
 
 // How blocks, units and mechs move. An order changes the piece's cell at once, and its picture follows.
@@ -104,6 +106,8 @@ protected:
         float scale;
     };
 
+    // The first picture at or below the piece whose object has this name. Throws when the template lacks it.
+    Ref<SpriteRenderer> FindRenderer(std::string_view name) const;
     // Puts the piece on a cell; a fall starts from above it.
     void Enter(Block::IVector2 cell, Block::InterType type);
     // Takes over another piece's place and all its moves.
@@ -132,6 +136,7 @@ private:
     virtual void OnSettle(bool fake) = 0;
 
     void Enqueue(Block::IVector2 cell, Block::InterType type, bool fake);
+    bool HasFallQueued() const;
     void Fall(int intervalMax);
     void FadeIn(float seconds);
     void Squash(float seconds, const Curve& scaleX, const Curve& scaleY);

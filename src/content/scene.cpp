@@ -1,3 +1,4 @@
+#include "content/board/board.h"
 #include "content/content.h"
 #include "content/screens/front_screens.h"
 #include "content/screens/map_screens.h"
@@ -11,7 +12,6 @@
 #include "engine/engine.h"
 #include "flow/puzzle_main.h"
 #include "flow/template_keeper.h"
-#include "stage/deck_manager.h"
 
 namespace hx {
 namespace {
@@ -27,8 +27,8 @@ void BuildPuzzle(Scene& scene) {
     add("GameEnv").Add<GameEnv>();
     add("LevelDesignManager").Add<LevelDesignManager>();
     add("AchievementManager").Add<AchievementManager>();
-    add("DeckManager").Add<DeckManager>();
     BuildAchievements(add("Achievements"));
+    BuildBoard(scene);
 
     add("TemplateKeeper").Add<TemplateKeeper>();
     BuildLoadScreen(add("LoadScreen"));
@@ -40,6 +40,7 @@ void BuildPuzzle(Scene& scene) {
 }  // namespace
 
 void StartPuzzle(Engine& engine) {
+    AddBoardTemplates(engine.templates);
     AddChapterTemplates(engine.templates);
     engine.scene.Load(BuildPuzzle);
 }

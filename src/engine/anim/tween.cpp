@@ -96,21 +96,35 @@ struct Tweens {
     }
 };
 
-Tween TweenAlong(Object& object, float seconds, std::function<std::vector<Vec2>(Vec2 from)> makeWay) {
-    return Tween(object, seconds, [&object, makeWay = std::move(makeWay)] {
-        const std::vector<Vec2> way = makeWay(object.WorldPosition());
+enum class Space { World, Parent };
+
+void Place(Object& object, Space space, Vec2 point) {
+    if (space == Space::World) return object.SetWorldPosition(point);
+    object.position = point;
+}
+
+Tween TweenAlong(Object& object, Space space, float seconds, std::function<std::vector<Vec2>(Vec2 from)> makeWay) {
+    return Tween(object, seconds, [&object, space, makeWay = std::move(makeWay)] {
+        const std::vector<Vec2> way = makeWay(space == Space::World ? object.WorldPosition() : object.position);
         std::vector<float> reach{0};
         for (size_t i = 1; i < way.size(); ++i) reach.push_back(reach.back() + glm::distance(way[i - 1], way[i]));
 
-        return [&object, way, reach](float t) {
-            if (t == 1 || reach.back() == 0) return object.SetWorldPosition(way.back());
+        return [&object, space, way, reach](float t) {
+            if (t == 1 || reach.back() == 0) return Place(object, space, way.back());
             const float distance = t * reach.back();
             size_t leg = 1;
             while (leg + 1 < way.size() && reach[leg] < distance) ++leg;
             const float legLength = reach[leg] - reach[leg - 1];
-            object.SetWorldPosition(
-                Lerp(way[leg - 1], way[leg], legLength > 0 ? (distance - reach[leg - 1]) / legLength : 1));
+            Place(object, space,
+                  Lerp(way[leg - 1], way[leg], legLength > 0 ? (distance - reach[leg - 1]) / legLength : 1));
         };
+    });
+}
+
+Tween TweenThrough(Object& object, Space space, std::vector<Vec2> points, float seconds) {
+    return TweenAlong(object, space, seconds, [points = std::move(points)](Vec2 from) mutable {
+        points.insert(points.begin(), from);
+        return points;
     });
 }
 
@@ -247,14 +261,15 @@ Tween TweenValue(const Entity& owner, float from, float to, float seconds, std::
 Tween TweenMove(Object& object, Vec2 world, float seconds) { return TweenPath(object, {world}, seconds); }
 
 Tween TweenPath(Object& object, std::vector<Vec2> points, float seconds) {
-    return TweenAlong(object, seconds, [points = std::move(points)](Vec2 from) mutable {
-        points.insert(points.begin(), from);
-        return points;
-    });
+    return TweenThrough(object, Space::World, std::move(points), seconds);
+}
+
+Tween TweenLocalPath(Object& object, std::vector<Vec2> points, float seconds) {
+    return TweenThrough(object, Space::Parent, std::move(points), seconds);
 }
 
 Tween TweenCurvedPath(Object& object, std::vector<Vec2> points, float seconds) {
-    return TweenAlong(object, seconds, [points = std::move(points)](Vec2 from) mutable {
+    return TweenAlong(object, Space::World, seconds, [points = std::move(points)](Vec2 from) mutable {
         points.insert(points.begin(), from);
         return Smoothed(points);
     });

@@ -77,7 +77,9 @@ Tween TweenTo(const Entity& owner, T& field, std::type_identity_t<T> to, float s
 Tween TweenMove(Object& object, Vec2 world, float seconds);
 // Goes from where the object is through the world points in straight lines, at an even pace.
 Tween TweenPath(Object& object, std::vector<Vec2> points, float seconds);
-// The same along a smooth curve.
+// The same through points of its parent's space.
+Tween TweenLocalPath(Object& object, std::vector<Vec2> points, float seconds);
+// Through world points along a smooth curve.
 Tween TweenCurvedPath(Object& object, std::vector<Vec2> points, float seconds);
 
 }  // namespace hx
