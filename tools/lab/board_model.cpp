@@ -42,6 +42,8 @@ std::vector<Cell> Around(Cell cell) {
     return Where(std::vector(around.begin(), around.end()), Block::IsValidAddr);
 }
 
+bool IsCollected(const MechData& mech) { return mech.dieterm && !mech.levitateWith(); }
+
 int ChargesOf(Block::SMLType size) { return GameEnv::Instance()->isUnitHeart ? int(size) + 1 : 1; }
 
 }  // namespace
@@ -207,7 +209,7 @@ bool BoardModel::CollectAtFeet() {
     bool hasCollected = false;
     for (const auto& route : StageManager::Instance()->DROP_ROUTE_MAP) {
         Spot& foot = At(route.front().addr);
-        const auto mech = std::ranges::find_if(foot.mechs, [](const Mech& m) { return m.data->dieterm; });
+        const auto mech = std::ranges::find_if(foot.mechs, [](const Mech& m) { return IsCollected(*m.data); });
         if (mech == foot.mechs.end()) continue;
         Count([&](const NormaVanish& slot) { return slot.mech == mech->data->group; });
         foot.mechs.erase(mech);
@@ -285,7 +287,7 @@ float BoardModel::DescentPromise() const {
     for (const auto& route : StageManager::Instance()->DROP_ROUTE_MAP) {
         for (int height = 0; height < std::ssize(route); ++height) {
             for (const Mech& mech : At(route[height].addr).mechs) {
-                if (mech.data->dieterm) promise -= MechWorth(*mech.data) * rowShare * float(height);
+                if (IsCollected(*mech.data)) promise -= MechWorth(*mech.data) * rowShare * float(height);
             }
         }
     }

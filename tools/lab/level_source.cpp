@@ -37,7 +37,7 @@ std::vector<LevelSource> LevelSource::AllOwn() {
 }
 
 LevelSource LevelSource::Named(const std::string& idOrFile) {
-    if (idOrFile.find_first_not_of("0123456789") != std::string::npos) return ReadLevel(idOrFile, Kind::File);
+    if (!IsId(idOrFile)) return ReadLevel(idOrFile, Kind::File);
     for (const LevelSource& level : AllOwn()) {
         if (std::to_string(level.id) == idOrFile) return level;
     }

@@ -13,12 +13,15 @@ struct LevelSource {
     static std::vector<LevelSource> AllOwn();
     static LevelSource Named(const std::string& idOrFile);
     static LevelSource RandomMaps();
+    static bool IsId(const std::string& idOrFile) {
+        return idOrFile.find_first_not_of("0123456789") == std::string::npos;
+    }
 
     Kind kind = Kind::Own;
     int id = 0;
-    std::string name;
-    std::string group;
-    std::string json;
+    std::string name{};
+    std::string group{};
+    std::string json{};
 };
 
 }  // namespace hx::lab
