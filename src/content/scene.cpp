@@ -42,6 +42,8 @@ void BuildPuzzle(Scene& scene) {
 void StartPuzzle(Engine& engine) {
     AddBoardTemplates(engine.templates);
     AddChapterTemplates(engine.templates);
+    // A broken data file stops the start here, with its own message, and not halfway through the scene.
+    DataAssetLoader::Instance();
     engine.scene.Load(BuildPuzzle);
 }
 
