@@ -1,3 +1,4 @@
+#include "content/hud/goal_look.h"
 #include "content/hud/hud_parts.h"
 #include "content/ui/ui.h"
 #include "data/game_env.h"
@@ -33,15 +34,6 @@ ParticleStyle Twinkle(int count, float speed) {
 const NormaVanish* GoalAt(int index) {
     const Ref<StatusManager> status = StatusManager::Instance();
     return status && status->normaNow ? &status->normaNow->vanishs[index] : nullptr;
-}
-
-// The deck deals the colours anew for each stage, so a goal's hue is a plate behind its picture.
-void DressGoal(const NormaVanish* goal, Image& plate, Object& picture) {
-    const bool isUnit = goal && goal->unit && goal->unit != Block::Color::Colorless;
-    plate.SetEnabled(isUnit || (goal && goal->block));
-    picture.scale = Vec2{goal && goal->block ? 0.58f : goal && goal->shape ? 0.82f : 1};
-    if (isUnit) plate.sprite = "unit_backing_" + ui::NameOf(Hue(*goal->unit));
-    if (goal && goal->block) plate.sprite = "tile_" + ui::NameOf(Hue(*goal->block));
 }
 
 void AddGoalSlot(Node row, int index, HUDCanvas& hud) {
@@ -89,6 +81,14 @@ void AddStar(Node track, HUDCanvas& hud) {
 }
 
 }  // namespace
+
+void DressGoal(const NormaVanish* goal, Image& plate, Object& picture) {
+    const bool isUnit = goal && goal->unit && goal->unit != Block::Color::Colorless;
+    plate.SetEnabled(isUnit || (goal && goal->block));
+    picture.scale = Vec2{goal && goal->block ? 0.58f : goal && goal->shape ? 0.82f : 1};
+    if (isUnit) plate.sprite = "unit_backing_" + ui::NameOf(Hue(*goal->unit));
+    if (goal && goal->block) plate.sprite = "tile_" + ui::NameOf(Hue(*goal->block));
+}
 
 void AddMoves(Node panel, HUDCanvas& hud) {
     const Node place =

@@ -60,8 +60,6 @@ Node BuildChapterList(Node screen) {
     const Node window = ui::ListWindow(root, "ui.Map_Chapters");
     const Node list = ui::ScrollList(window, "List", {}, 10).Stretch({38, 30, 76, 40});
     for (const ChapterGroupData& group : DataAssetLoader::GetChapterGroupDatas()) {
-        // The group without a name only lends its map to levels that belong nowhere.
-        if (group.levelGroupName.empty()) continue;
         for (const ChapterData& chapter : group.chapters) ui::Closes(BuildEntry(ui::ContentOf(list), chapter), root);
     }
     return root;

@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "board/block.h"
+#include "content/hud/goal_look.h"
 #include "content/screens/map_parts.h"
 #include "content/screens/map_screens.h"
 #include "data/norma_data.h"
@@ -20,6 +21,7 @@ using ui::Hue;
 
 constexpr Vec2 pageSize{600, 740};
 constexpr float wellWidth = 516;
+constexpr float goalSize = 92;
 constexpr float turnSeconds = 0.36f;
 
 // The widgets show and hide a picture; what lies behind it comes and goes with it.
@@ -51,29 +53,24 @@ void BuildStars(Node page, StarInject& stars) {
     stars.rating3 = StarRow(page, "rating3", "star_on", 3);
 }
 
-// A block's emblem stands on its tile and a character on its disc, as on the board.
-void DressGoal(Image& icon, const NormaVanish& goal) {
-    const bool isCharacter = goal.unit && goal.unit != Block::Color::Colorless;
-    auto& backing = Node(*icon.object().parent()).Find("Backing").Get<Image>();
-    backing.object().SetActive(goal.block || isCharacter);
-    if (goal.block) backing.sprite = "tile_" + ui::NameOf(Hue(*goal.block));
-    if (isCharacter) backing.sprite = "portrait_" + ui::NameOf(Hue(*goal.unit));
-    icon.object().size = Vec2(goal.block ? 52 : 90);
-}
-
 void BuildGoals(Node page, NormaInject& goals) {
     const Node well = ui::Image(page, "well", {wellWidth, 186}).Named("Goals").At({0, 70});
     goals.normaText = ui::Text(well, "", ui::Body(26)).Named("Caption").Size({440, 34}).At(Anchor::top, {0, -24});
     const Node row = ui::Row(well, 8).At({0, 4});
     for (int i = 0; i < Norma::VanishMax; ++i) {
         const Node slot = row.Child("Goal").Size({112, 92});
-        ui::Icon(slot, "tile_red", 92).Named("Backing").At({0, -4});
-        const Node icon = ui::Icon(slot, "tile_red", 90).Named("Icon").At({0, -4});
+        ui::Icon(slot, {}, goalSize).Named("Backing").At({0, -4});
+        const Node icon = ui::Icon(slot, {}, goalSize).Named("Icon").At({0, -4});
         ui::Number(icon, ui::Digits::Brown, 38).At({0, -66});
         goals.normaItems.push_back(icon);
         ShowWith(slot, icon);
     }
-    goals.onShowGoal.Bind(DressGoal);
+    goals.onShowGoal.Bind([](Image& image, const NormaVanish& goal) {
+        Object& icon = image.object();
+        DressGoal(&goal, Node(*icon.parent()).Find("Backing").Get<Image>(), icon);
+        // The count hangs on the icon, and must not shrink with it.
+        icon.size = goalSize * std::exchange(icon.scale, {1, 1});
+    });
 }
 
 void BuildDeck(Node page, StagePreviewWindow& window) {

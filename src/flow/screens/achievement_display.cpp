@@ -1,6 +1,6 @@
 #include "flow/screens/achievement_display.h"
 
-#include "data/achievement_controller.h"
+#include "data/achievement.h"
 #include "engine/core/log.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -9,11 +9,7 @@
 
 namespace hx {
 
-void AchievementDisplay::OnCreate() {
-    displayUI->object().SetActive(false);
-    object().Get<AchievementController>()->display.Listen(*this,
-                                                          [this](const Achievement& ach) { DisplayAchievement(ach); });
-}
+void AchievementDisplay::OnCreate() { displayUI->object().SetActive(false); }
 
 void AchievementDisplay::DisplayAchievement(const Achievement& ach) {
     if (ach.invisible()) return;
