@@ -103,8 +103,7 @@ struct AchievementMaster {
 };
 
 // An achievement with the player's progress.
-class Achievement {
-public:
+struct Achievement {
     // The cap of the counters that events feed.
     static constexpr int Limit = 999'999'999;
 

@@ -5,7 +5,6 @@
 #include "data/data_asset_loader.h"
 #include "data/player_data_manager.h"
 #include "data/saturated_sum.h"
-#include "flow/screens/achievement_display.h"
 
 namespace hx {
 
@@ -53,7 +52,7 @@ void AchievementController::UpdateAchievementsDirect(int correctIndex, int newVa
         // Paying coins saves. The completion has to be in that save, or a crash would let it be paid twice.
         RecordProgress(correctIndex, newValue, achievement.completeCount);
         achievement.completedBefore = achievement.isCompleted();
-        if (const auto display = object().Get<AchievementDisplay>()) display->DisplayAchievement(achievement);
+        display(achievement);
         rewardAction(achievement.reward());
     }
     SaveAchievements(correctIndex, newValue, achievement.completeCount);
