@@ -11,6 +11,8 @@ namespace hx {
 
 void AchievementClone::OnFrame() {
     if (std::exchange(waitingStart, false)) RestartCore();
+    // The row takes its width from the list, which is laid out later and may be resized.
+    ShowGauge();
 }
 
 void AchievementClone::RestartCore() {
@@ -34,8 +36,12 @@ void AchievementClone::RestartCore() {
 void AchievementClone::SetScore(int num, int numMaxScore) {
     numberScore->SetValue(num);
     reqNumber->SetValue(numMaxScore);
+    share = numMaxScore > 0 ? float(std::min(num, numMaxScore)) / float(numMaxScore) : 0;
+    ShowGauge();
+}
+
+void AchievementClone::ShowGauge() {
     const Vec2 full = scoreGaugeRect->RectSize();
-    const float share = numMaxScore > 0 ? float(std::min(num, numMaxScore)) / float(numMaxScore) : 0;
     gaugeScore->object().size = {std::max(full.x * share, scoreGaugeMinWidth), full.y};
 }
 

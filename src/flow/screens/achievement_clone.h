@@ -4,7 +4,7 @@
 
 namespace hx {
 
-struct Achievement;
+class Achievement;
 class Image;
 class Label;
 class Number;
@@ -34,8 +34,10 @@ private:
     void OnFrame() override;
 
     void RestartCore();
+    void ShowGauge();
 
     bool waitingStart = false;
+    float share = 0;
 };
 
 }  // namespace hx

@@ -8,7 +8,7 @@
 
 namespace hx {
 
-struct Achievement;
+class Achievement;
 class Image;
 class Label;
 class PanelGroup;
