@@ -3,6 +3,7 @@
 #include "content/screens/front_screens.h"
 #include "content/screens/map_screens.h"
 #include "content/services.h"
+#include "content/skills/skill_effects.h"
 #include "data/achievement_manager.h"
 #include "data/data_asset_loader.h"
 #include "data/game_env.h"
@@ -41,6 +42,7 @@ void BuildPuzzle(Scene& scene) {
 
 void StartPuzzle(Engine& engine) {
     AddBoardTemplates(engine.templates);
+    AddSkillTemplates(engine.templates);
     AddChapterTemplates(engine.templates);
     // A broken data file stops the start here, with its own message, and not halfway through the scene.
     DataAssetLoader::Instance();
