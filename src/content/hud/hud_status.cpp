@@ -1,3 +1,4 @@
+#include "content/fx.h"
 #include "content/hud/goal_look.h"
 #include "content/hud/hud_parts.h"
 #include "content/ui/ui.h"
@@ -5,7 +6,6 @@
 #include "data/level_design_manager.h"
 #include "data/localized_text.h"
 #include "engine/anim/tween.h"
-#include "engine/draw/particles.h"
 #include "flow/screens/hud_canvas.h"
 #include "framework/hv_layout_group.h"
 #include "framework/image_dependencies.h"
@@ -20,17 +20,6 @@ using ui::Hue;
 constexpr Vec2 goalSlotSize{82, 100};
 constexpr Vec2 gaugeSize{328, 28};
 
-ParticleStyle Twinkle(int count, float speed) {
-    return {.pictures = {"fx_spark"},
-            .colors = {white, ui::paleGold},
-            .burst = count,
-            .duration = 0,
-            .life = {0.3f, 0.5f},
-            .size = {16, 28},
-            .speed = {speed * 0.6f, speed},
-            .drag = 0.95f};
-}
-
 const NormaVanish* GoalAt(int index) {
     const Ref<StatusManager> status = StatusManager::Instance();
     return status && status->normaNow ? &status->normaNow->vanishs[index] : nullptr;
@@ -42,7 +31,7 @@ void AddGoalSlot(Node row, int index, HUDCanvas& hud) {
     const Node icon = slot.Child("Icon").At({0, 16});
     auto& plate = ui::Icon(icon, "tile_red", 62).Named("Plate").Get<Image>();
     const Node picture = ui::Icon(icon, {}, 62);
-    auto& sparks = slot.Child("Sparks").At(icon->position).Add<Particles>(Twinkle(5, 220), false);
+    auto& sparks = slot.Child("Sparks").At(icon->position).Add<Particles>(fx::Sparks(4, ui::paleGold, 220), false);
 
     auto& image = picture.Add<ImageDependencies>();
     image.activeSwObject = slot;
@@ -69,7 +58,7 @@ std::string StageTitle() {
 
 void AddStar(Node track, HUDCanvas& hud) {
     const Node star = ui::Image(track, "star_small_off", {50, 50}).Named("Star").At(Anchor::right, {0, 1});
-    auto& sparks = star.Child("Sparks").Add<Particles>(Twinkle(12, 340), false);
+    auto& sparks = star.Child("Sparks").Add<Particles>(fx::Sparks(12, ui::gold, 340), false);
     auto& image = star.Get<Image>();
     star->Observe([&image, &hud] { return image.sprite == hud.scoreStarOn; },
                   [star, &sparks](bool isLit) {

@@ -1,7 +1,7 @@
+#include "content/fx.h"
 #include "content/hud/hud_parts.h"
 #include "content/ui/ui.h"
 #include "engine/core/random.h"
-#include "engine/draw/particles.h"
 #include "flow/screens/score_effect_canvas.h"
 #include "framework/number.h"
 #include "stage/norma_effect.h"
@@ -53,18 +53,9 @@ void BuildPraise(Node root) {
 
     const Node glow = ui::Image(root, "fx_glow", {760, 300}).At(praise.endPos - Vec2{0, 20});
     glow.Get<Image>().color = ui::plum.WithAlpha(0.7f);
-    root.Child("Sparks")
-        .At(praise.startPos)
-        .Add<Particles>(ParticleStyle{.pictures = {"fx_star", "fx_spark"},
-                                      .colors = {white, ui::gold, ui::paleGold},
-                                      .burst = 22,
-                                      .duration = 0,
-                                      .area = {320, 40},
-                                      .life = {0.5f, 0.9f},
-                                      .size = {22, 46},
-                                      .speed = {200, 520},
-                                      .spin = {-200, 200},
-                                      .drag = 0.95f});
+    ParticleStyle sparks = fx::Sparks(24, ui::gold, 620);
+    sparks.area = {320, 40};
+    root.Child("Sparks").At(praise.startPos).Add<Particles>(sparks);
     const Node text = ui::Text(root, "", ui::Golden(92)).Size({660, 0});
     const Node image = ui::Image(root, {}, {600, 180});
     image.Get<Image>().preserveAspect = true;
