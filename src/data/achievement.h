@@ -103,7 +103,8 @@ struct AchievementMaster {
 };
 
 // An achievement with the player's progress.
-struct Achievement {
+class Achievement {
+public:
     // The cap of the counters that events feed.
     static constexpr int Limit = 999'999'999;
 

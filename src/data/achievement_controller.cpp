@@ -5,6 +5,7 @@
 #include "data/data_asset_loader.h"
 #include "data/player_data_manager.h"
 #include "data/saturated_sum.h"
+#include "flow/screens/achievement_display.h"
 
 namespace hx {
 
@@ -52,7 +53,7 @@ void AchievementController::UpdateAchievementsDirect(int correctIndex, int newVa
         // Paying coins saves. The completion has to be in that save, or a crash would let it be paid twice.
         RecordProgress(correctIndex, newValue, achievement.completeCount);
         achievement.completedBefore = achievement.isCompleted();
-        display(achievement);
+        if (const auto display = object().Get<AchievementDisplay>()) display->DisplayAchievement(achievement);
         rewardAction(achievement.reward());
     }
     SaveAchievements(correctIndex, newValue, achievement.completeCount);

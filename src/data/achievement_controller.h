@@ -4,19 +4,17 @@
 #include <vector>
 
 #include "data/achievement.h"
-#include "engine/core/signal.h"
 #include "engine/scene/component.h"
 
 namespace hx {
 
 // The player's achievements. It applies values to them, completes them, and keeps their progress in the save.
+// The toast on the same object announces the completions.
 class AchievementController : public Component, public Registered<AchievementController> {
 public:
     using OnComplete = std::function<void(const Reward&)>;
 
     std::vector<Achievement> achievements;
-    // Every completion, before its reward is paid. The toast listens to it.
-    Signal<const Achievement&> display;
 
     void InitAchievements();
     void LoadAchievements();

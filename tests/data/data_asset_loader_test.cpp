@@ -1,0 +1,95 @@
+#include "data/data_asset_loader.h"
+
+#include <gmock/gmock.h>
+
+#include <fstream>
+
+#include "board/mech_db.h"
+#include "engine/backend/installation.h"
+#include "engine/json/json.h"
+#include "support/engine_test.h"
+
+namespace hx {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::AllOf;
+using testing::HasSubstr;
+
+// Loads the shipped files with one more, or one replaced, and gives the complaint.
+std::string ComplaintAbout(const std::string& file, const std::string& text) {
+    const fs::path folder = fs::temp_directory_path() / ("hexfable-" + SerializableGuid::New().v);
+    fs::create_directory(folder);
+    for (const char* name : {"art", "sound"}) fs::create_directory_symlink(AssetFolder() / name, folder / name);
+    for (const char* name : {"data", "levels", "text"})
+        fs::copy(AssetFolder() / name, folder / name, fs::copy_options::recursive);
+    std::ofstream(folder / file) << text;
+
+    std::string complaint;
+    try {
+        const Engine engine({.assetDir = folder});
+        DataAssetLoader::Instance();
+    } catch (const JsonError& failure) {
+        complaint = failure.what();
+    }
+    fs::remove_all(folder);
+    return complaint;
+}
+
+TEST(DataAssetLoader, ABrokenLevelIsRefusedByName) {
+    const std::string sound =
+        R"({"levelId":99999,"guid":"01234567-89ab-cdef-0123-456789abcdef","levelName":"x","levelGroup":"x",)"
+        R"("norma":{"vanishs":[{"target":"Block_Red","num":1}]},)"
+        R"("map":{"typeStr":"Full","mapLines":["r","","","","","","","",""]}})";
+    EXPECT_EQ(ComplaintAbout("levels/zz.json", sound), "");
+
+    const std::tuple<std::string, const char*, const char*> faults[] = {
+        {"\"r\",", "", "map: expected 9 rows, not 8"},
+        {"\"r\"", "\"[__r\"", "ends inside a bracket"},
+        {"Full", "Round", "map.typeStr: expected one of Full, Normal, Corners"},
+        {"Block_Red", "Block_Pink", "norma.vanishs[0]: expected a goal target"},
+        {"99999", "1000", "levelId: levels/"},
+    };
+    for (const auto& [good, bad, complaint] : faults) {
+        const std::string text = std::string(sound).replace(sound.find(good), good.size(), bad);
+        EXPECT_THAT(ComplaintAbout("levels/zz.json", text), AllOf(HasSubstr("levels/zz.json: "), HasSubstr(complaint)));
+    }
+}
+
+TEST(DataAssetLoader, AReferenceToNothingIsRefused) {
+    EXPECT_EQ(ComplaintAbout("data/general.json", R"({"InitialUnits":["Nobody"]})"),
+              "data/general.json: InitialUnits: there is no \"Nobody\"");
+    EXPECT_THAT(ComplaintAbout("text/zz.json", R"({"ui.Half":{"en":"Half"}})"),
+                HasSubstr("ui.Half: expected the field \"ja\""));
+}
+
+using ShippedData = EngineTest;
+
+// The map reader forgives an unknown letter and a row of the wrong length, so a slip would go unnoticed.
+TEST_F(ShippedData, EveryMapRowHasNineKnownCells) {
+    const MechDB registersLetters(DataAssetLoader::GetMechMasters());
+    for (const LevelMaster& level : DataAssetLoader::GetLevelMasters()) {
+        for (const std::string& row : level.map.mapLines) {
+            int index = 0;
+            for (int x = 0; x < Block::fieldW; ++x) {
+                const int start = std::max(index, 0);
+                const MapPile pile = MapPile::FromString(row, index);
+                const std::string cell = row.substr(start, index - start);
+                EXPECT_TRUE(cell == pile.ToString() || LevelMapObject::Find(cell)) << level.file << ": " << cell;
+            }
+            EXPECT_EQ(index, std::ssize(row)) << level.file << ": " << row;
+        }
+    }
+}
+
+TEST_F(ShippedData, EveryLineOfATalkHasItsText) {
+    for (const LevelMaster& level : DataAssetLoader::GetLevelMasters()) {
+        for (const GameEventData& talk : level.tutorialEvents) {
+            for (const GameEvent& line : talk.lines)
+                EXPECT_NE(Localize(line.textId.textId), "error:text not found") << level.file;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace hx
