@@ -11,6 +11,7 @@
 #include "data/master_manager.h"
 #include "data/player_data_manager.h"
 #include "engine/engine.h"
+#include "flow/facebook_manager.h"
 #include "flow/puzzle_main.h"
 #include "flow/template_keeper.h"
 
@@ -34,6 +35,8 @@ void BuildPuzzle(Scene& scene) {
     add("TemplateKeeper").Add<TemplateKeeper>();
     BuildLoadScreen(add("LoadScreen"));
     BuildFrontCanvas(add("FrontCanvas"));
+    BuildRewardedVideo(add("RewardedVideo"));
+    add("FacebookManager").Add<FacebookManager>();
     BuildTutorialExplain(add("UI_Tutorial_Explain"));
     add("PuzzleMain").Add<PuzzleMain>();
 }

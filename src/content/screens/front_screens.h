@@ -7,9 +7,9 @@ namespace hx {
 // The screen switch with its fade plane, its labels and the templates of all screens.
 void BuildFrontCanvas(Node root);
 void BuildLoadScreen(Node root);
+// The stand-in for rewarded videos.
+void BuildRewardedVideo(Node root);
 
-void BuildAttention(Node root);
-void BuildMakerLogo(Node root);
 void BuildTitle(Node root);
 void BuildPopup(Node root);
 void BuildModeSelect(Node root);

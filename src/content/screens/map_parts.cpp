@@ -1,6 +1,9 @@
 #include "content/screens/map_parts.h"
 
+#include "content/hud/goal_look.h"
+#include "data/norma_data.h"
 #include "flow/screens/coin_inject.h"
+#include "flow/screens/norma_inject.h"
 
 namespace hx::ui {
 namespace {
@@ -61,6 +64,32 @@ Node PortraitDisc(Node parent, Hue hue, float size) {
     const Node disc = Image(parent, "portrait_" + NameOf(hue), Vec2(size)).Named("Disc");
     Icon(disc, "icon_random_unit", size * 0.98f).Named("Portrait").At({0, size * 0.06f});
     return disc;
+}
+
+void ShowWith(Node slot, Node picture) {
+    slot->Observe([picture] { return picture->IsActiveSelf(); }, [slot](bool isShown) { slot->SetActive(isShown); });
+}
+
+Node GoalWell(Node parent, NormaInject& goals) {
+    constexpr float goalSize = 92;
+    const Node well = Image(parent, "well", {516, 186}).Named("Goals");
+    goals.normaText = Text(well, "", Body(26)).Named("Caption").Size({440, 34}).At(Anchor::top, {0, -24});
+    const Node row = Row(well, 8).At({0, 4});
+    for (int i = 0; i < Norma::VanishMax; ++i) {
+        const Node slot = row.Child("Goal").Size({112, 92});
+        Icon(slot, {}, goalSize).Named("Backing").At({0, -4});
+        const Node icon = Icon(slot, {}, goalSize).Named("Icon").At({0, -4});
+        Number(icon, Digits::Brown, 38).At({0, -66});
+        goals.normaItems.push_back(icon);
+        ShowWith(slot, icon);
+    }
+    goals.onShowGoal.Bind([](hx::Image& image, const NormaVanish& goal) {
+        Object& icon = image.object();
+        DressGoal(&goal, Node(*icon.parent()).Find("Backing").Get<hx::Image>(), icon);
+        // The count hangs on the icon, and must not shrink with it.
+        icon.size = goalSize * std::exchange(icon.scale, {1, 1});
+    });
+    return well;
 }
 
 }  // namespace hx::ui

@@ -5,6 +5,10 @@
 #include "content/ui/ui.h"
 #include "engine/core/format.h"
 
+namespace hx {
+class NormaInject;
+}
+
 // What the chapter map and its windows have in common.
 namespace hx::ui {
 
@@ -32,5 +36,10 @@ Node ChapterPlate(Node parent);
 Node PlayerPin(Node parent);
 // A unit's "Portrait" on a disc.
 Node PortraitDisc(Node parent, Hue hue, float size);
+
+// The widgets show and hide a picture; what lies behind it comes and goes with it.
+void ShowWith(Node slot, Node picture);
+// A level's goals under their caption.
+Node GoalWell(Node parent, NormaInject& goals);
 
 }  // namespace hx::ui

@@ -1,10 +1,8 @@
 #include <cmath>
 
 #include "board/block.h"
-#include "content/hud/goal_look.h"
 #include "content/screens/map_parts.h"
 #include "content/screens/map_screens.h"
-#include "data/norma_data.h"
 #include "flow/screens/chapter_map_ui_canvas.h"
 #include "flow/screens/character_select_window.h"
 #include "flow/screens/level_number_inject.h"
@@ -21,13 +19,7 @@ using ui::Hue;
 
 constexpr Vec2 pageSize{600, 740};
 constexpr float wellWidth = 516;
-constexpr float goalSize = 92;
 constexpr float turnSeconds = 0.36f;
-
-// The widgets show and hide a picture; what lies behind it comes and goes with it.
-void ShowWith(Node slot, Node picture) {
-    slot->Observe([picture] { return picture->IsActiveSelf(); }, [slot](bool isShown) { slot->SetActive(isShown); });
-}
 
 Node BuildHeading(Node page) {
     const Node ribbon = ui::Ribbon(page, "", 480).At(Anchor::top, {0, -8});
@@ -53,26 +45,6 @@ void BuildStars(Node page, StarInject& stars) {
     stars.rating3 = StarRow(page, "rating3", "star_on", 3);
 }
 
-void BuildGoals(Node page, NormaInject& goals) {
-    const Node well = ui::Image(page, "well", {wellWidth, 186}).Named("Goals").At({0, 70});
-    goals.normaText = ui::Text(well, "", ui::Body(26)).Named("Caption").Size({440, 34}).At(Anchor::top, {0, -24});
-    const Node row = ui::Row(well, 8).At({0, 4});
-    for (int i = 0; i < Norma::VanishMax; ++i) {
-        const Node slot = row.Child("Goal").Size({112, 92});
-        ui::Icon(slot, {}, goalSize).Named("Backing").At({0, -4});
-        const Node icon = ui::Icon(slot, {}, goalSize).Named("Icon").At({0, -4});
-        ui::Number(icon, ui::Digits::Brown, 38).At({0, -66});
-        goals.normaItems.push_back(icon);
-        ShowWith(slot, icon);
-    }
-    goals.onShowGoal.Bind([](Image& image, const NormaVanish& goal) {
-        Object& icon = image.object();
-        DressGoal(&goal, Node(*icon.parent()).Find("Backing").Get<Image>(), icon);
-        // The count hangs on the icon, and must not shrink with it.
-        icon.size = goalSize * std::exchange(icon.scale, {1, 1});
-    });
-}
-
 void BuildDeck(Node page, StagePreviewWindow& window) {
     const Node well = ui::Image(page, "well", {wellWidth, 176}).Named("Deck").At({0, -125});
     ui::Aligned(ui::Label(well, "ui.Preview_Deck", ui::Body(26)).Size({280, 34}), Anchor::left)
@@ -82,7 +54,7 @@ void BuildDeck(Node page, StagePreviewWindow& window) {
     for (int color = 0; color < Block::colorNum; ++color) {
         const Node disc = ui::PortraitDisc(row, Hue(color), 82);
         window.deckUnits.push_back(disc.Find("Portrait"));
-        ShowWith(disc, disc.Find("Portrait"));
+        ui::ShowWith(disc, disc.Find("Portrait"));
     }
 }
 
@@ -112,7 +84,7 @@ Node BuildPage(Node book, Node root, ChapterMapUICanvas& map, bool isBack) {
     window.parent = map;
     AddWidget<LevelNumberInject>(root, isBack).levelNumber = BuildHeading(page);
     BuildStars(page, AddWidget<StarInject>(root, isBack));
-    BuildGoals(page, AddWidget<NormaInject>(root, isBack));
+    ui::GoalWell(page, AddWidget<NormaInject>(root, isBack)).At({0, 70});
     BuildDeck(page, window);
     BuildPageButtons(page, root, window);
     return page;

@@ -58,17 +58,19 @@ void BuildDropdownItem(Node root) {
 
 }  // namespace
 
-Node Switch(Node parent, std::string name) {
+Node Switch(Node parent, std::string name, Lit lights) {
     constexpr float travel = 28;
+    const bool isInverse = lights == Lit::WhileOff;
     const Node node = parent.Child(std::move(name)).Size({116, 68});
     Image(node, "toggle_off");
-    const Node lit = Image(node, "toggle_on").Alpha(0);
-    const Node knob = Image(node, "knob").At({-travel, -1});
+    const Node lit = Image(node, "toggle_on").Alpha(isInverse ? 1 : 0);
+    const Node knob = Image(node, "knob").At({isInverse ? travel : -travel, -1});
 
     Toggle& toggle = AddToggle(node);
     toggle.face = knob;
     FadeWhenUnusable(toggle);
-    toggle.onShowValue.Bind([=](bool on) {
+    toggle.onShowValue.Bind([=](bool isOn) {
+        const bool on = isOn != isInverse;
         KillTweens(*knob);
         TweenTo(*knob, knob->position.x, on ? travel : -travel, 0.12f).WithEase(Ease::OutQuad);
         TweenTo(*knob, lit->alpha, on ? 1.0f : 0.0f, 0.12f);

@@ -8,7 +8,8 @@
 namespace hx::ui {
 
 // Toggles. The check box is a whole row that takes touches, with its text in the child "Label".
-Node Switch(Node parent, std::string name);
+enum class Lit { WhileOn, WhileOff };
+Node Switch(Node parent, std::string name, Lit lights = Lit::WhileOn);
 Node CheckBox(Node parent, std::string name, std::string text, Vec2 size = {400, 60});
 // Makes a node a Toggle without looks, which shows `mark` while it is on.
 Node AsToggle(Node node, Node mark);

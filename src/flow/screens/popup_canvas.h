@@ -69,7 +69,6 @@ public:
 
 private:
     void OnCreate() override { Register(); }
-    void OnFrame() override;
 
     // The handler ends with the click sound.
     void Bind(Ref<Button> button, std::function<void()> handler);
@@ -84,7 +83,6 @@ private:
     void SignIn();
 
     Ref<Object> configPanel, configCopy;
-    int openedInFrame = 0;
     Job fbLoginDisposable;
 };
 
