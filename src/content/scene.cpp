@@ -43,7 +43,7 @@ void BuildPuzzle(Scene& scene) {
 
 }  // namespace
 
-void StartPuzzle(Engine& engine) {
+void StartGame(Engine& engine) {
     AddBoardTemplates(engine.templates);
     AddSkillTemplates(engine.templates);
     AddChapterTemplates(engine.templates);

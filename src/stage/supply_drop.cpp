@@ -14,7 +14,6 @@
 namespace hx {
 namespace {
 
-// Portals can lead in a circle, and then blocks never come to rest.
 constexpr int passLimit = 730;
 
 const MechData* MechOfType(const MechType& type) {
@@ -59,7 +58,7 @@ StageManager::SupplyDrop::Source StageManager::SupplyDrop::FindSource(const Rout
         BlockCtrl* block = At(cell);
         if (!block && route[node].emitter()) return {Emit(cell), node};
         if (!block) continue;
-        if (stage.CheckDropBlock(*block, false)) return {block, node};
+        if (MayMove(*block, route[gap].addr, false)) return {block, node};
         if (!block->IsAttachMechEmitter()) break;
         Log::Warning("found Emitter by mech:i{0}/{1}:{2}", gap, route.size(), cell);
         return {Emit(cell), node};
@@ -91,7 +90,7 @@ bool StageManager::SupplyDrop::SlipOne() {
             if (At(node.addr)) continue;
             for (const int side : {stage.isSlipDownFlip, 1 - stage.isSlipDownFlip}) {
                 BlockCtrl* block = node.lr[side] ? At(stage.GetDropRouteMapAddr(*node.lr[side])) : nullptr;
-                if (!block || !stage.CheckDropBlock(*block, true)) continue;
+                if (!block || !MayMove(*block, node.addr, true)) continue;
                 stage.isSlipDownFlip = 1 - side;
                 Move(*block, node.addr);
                 return true;
@@ -101,7 +100,13 @@ bool StageManager::SupplyDrop::SlipOne() {
     return false;
 }
 
+// Portals can lead in a circle. A block never goes back to a cell that it has left, or it would not come to rest.
+bool StageManager::SupplyDrop::MayMove(const BlockCtrl& block, Block::IVector2 to, bool slipDown) const {
+    return stage.CheckDropBlock(block, slipDown) && !cellsLeft.contains({&block, to});
+}
+
 void StageManager::SupplyDrop::Move(BlockCtrl& block, Block::IVector2 to) {
+    cellsLeft.insert({&block, block.addr()});
     if (At(block.addr()) == &block) At(block.addr()) = nullptr;
     At(to) = &block;
     // A new block is on its way to the cell that it was made for already.
@@ -131,10 +136,11 @@ int StageManager::SupplyDrop::CountMechs(const MechType& type) {
     return int(std::ranges::count(stage.MECHS, type, [](const auto& mech) { return mech->type(); }));
 }
 
+// A mech that does not travel with its block would never be brought down by it.
 Ref<MechCtrl> StageManager::SupplyDrop::PlaceOnNewBlock(const MechData* mechData, Block::InterType inter) {
     const auto chosen = newBlocks.begin() + Random::Range(0, int(newBlocks.size()));
     const auto mech = stage.CreateMech(mechData);
-    mech->InitFieldMech((*chosen)->mx, (*chosen)->my, inter);
+    mech->InitFieldMech((*chosen)->mx, (*chosen)->my, mechData->together() ? inter : Block::InterType::Instant);
     (*chosen)->AddAttachMech(mech);
     newBlocks.erase(chosen);
     return mech;

@@ -24,6 +24,7 @@ private:
     Ref<BlockCtrl> Emit(Block::IVector2 cell);
     void Fall(const Route& route, const Source& source, int gap);
     bool SlipOne();
+    bool MayMove(const BlockCtrl& block, Block::IVector2 to, bool slipDown) const;
     void Move(BlockCtrl& block, Block::IVector2 to);
     void SpawnGoalMech();
     void SpawnCoin();
@@ -34,6 +35,7 @@ private:
     StageManager& stage;
     // The live block of each cell, as the moves ordered so far leave it.
     std::array<std::array<BlockCtrl*, Block::fieldH>, Block::fieldW> grid{};
+    std::set<std::pair<const BlockCtrl*, Block::IVector2>> cellsLeft;
     // Those made in the current pass.
     Blocks newBlocks;
 };

@@ -9,7 +9,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/label.h"
-#include "lab/driver.h"
+#include "lab/stage_driver.h"
 #include "support/log_watch.h"
 
 namespace hx::lab {
@@ -35,7 +35,8 @@ protected:
 
     LogWatch log;
     std::string clicked;
-    Driver driver{{.start = [this](Engine& engine) { engine.scene.Load([this](Scene& scene) { Build(scene); }); }}};
+    StageDriver driver{
+        {.start = [this](Engine& engine) { engine.scene.Load([this](Scene& scene) { Build(scene); }); }}};
 };
 
 TEST_F(Drive, ControlsAreListedFromTheTopLeftAndClickedThroughThePointer) {

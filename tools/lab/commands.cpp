@@ -3,7 +3,9 @@
 #include <charconv>
 #include <nlohmann/json.hpp>
 
-#include "lab/driver.h"
+#include "lab/game_state.h"
+#include "lab/level_source.h"
+#include "lab/stage_driver.h"
 
 namespace hx::lab {
 namespace {
@@ -28,31 +30,60 @@ Key KeyNamed(const std::string& name) {
     throw std::runtime_error(Format("there is no key \"{0}\"", name));
 }
 
-void ListControls(Driver& driver, Arguments&, Reply& reply) {
+void ListControls(StageDriver& driver, Arguments&, Reply& reply) {
     Reply& controls = reply["controls"] = Reply::array();
     for (const auto& [path, text, point] : driver.Controls()) {
         controls.push_back({{"path", path}, {"text", text}, {"x", std::lround(point.x)}, {"y", std::lround(point.y)}});
     }
 }
 
+void TapCell(StageDriver& driver, Arguments& arguments, Reply&) {
+    const Block::IVector2 cell{arguments.Count(), arguments.Count()};
+    if (!Block::IsValidAddr(cell)) throw std::runtime_error(Format("{0} is not on the board", cell));
+    driver.TouchCell(cell);
+}
+
+void SetRule(StageDriver& driver, Arguments& arguments, Reply&) {
+    const std::string name = arguments.Word();
+    driver.Set(name, arguments.Word());
+}
+
+void EquipDeck(StageDriver& driver, Arguments& arguments, Reply&) {
+    std::vector<std::string> classNames;
+    while (!arguments.IsAtEnd()) classNames.push_back(arguments.Word());
+    driver.Equip(classNames);
+}
+
+void PlayLevel(StageDriver& driver, Arguments& arguments, Reply&) {
+    const std::string name = arguments.Rest();
+    driver.StartLevel(LevelSource::IsId(name) ? Parse<int>(name, "a level id")
+                                              : driver.AddLevel(LevelSource::Named(name).json));
+    driver.Settle();
+}
+
 struct Command {
     std::string_view name;
-    void (*run)(Driver& driver, Arguments& arguments, Reply& reply);
+    void (*run)(StageDriver& driver, Arguments& arguments, Reply& reply);
 };
 
 constexpr Command commands[] = {
-    {"step", [](Driver& driver, Arguments& arguments, Reply&) { driver.Step(arguments.Count()); }},
-    {"down", [](Driver& driver, Arguments& arguments, Reply&) { driver.Down(PointFrom(arguments)); }},
-    {"move", [](Driver& driver, Arguments& arguments, Reply&) { driver.Move(PointFrom(arguments)); }},
-    {"up", [](Driver& driver, Arguments&, Reply&) { driver.Up(); }},
-    {"tap", [](Driver& driver, Arguments& arguments, Reply&) { driver.Tap(PointFrom(arguments)); }},
+    {"step", [](StageDriver& driver, Arguments& arguments, Reply&) { driver.Step(arguments.Count()); }},
+    {"settle", [](StageDriver& driver, Arguments&, Reply&) { driver.Settle(); }},
+    {"down", [](StageDriver& driver, Arguments& arguments, Reply&) { driver.Down(PointFrom(arguments)); }},
+    {"move", [](StageDriver& driver, Arguments& arguments, Reply&) { driver.Move(PointFrom(arguments)); }},
+    {"up", [](StageDriver& driver, Arguments&, Reply&) { driver.Up(); }},
+    {"tap", [](StageDriver& driver, Arguments& arguments, Reply&) { driver.Tap(PointFrom(arguments)); }},
+    {"cell", TapCell},
     {"controls", ListControls},
-    {"click", [](Driver& driver, Arguments& arguments, Reply&) { driver.Click(arguments.Rest()); }},
-    {"key", [](Driver& driver, Arguments& arguments, Reply&) { driver.Press(KeyNamed(arguments.Word())); }},
-    {"type", [](Driver& driver, Arguments& arguments, Reply&) { driver.Type(arguments.Rest()); }},
-    {"clock", [](Driver& driver, Arguments& arguments, Reply&) { driver.AdvanceClock(arguments.Number()); }},
-    {"shot", [](Driver& driver, Arguments& arguments, Reply&) { driver.Shot(arguments.Rest()); }},
-    {"state", [](Driver& driver, Arguments&, Reply& reply) { reply["errors"] = driver.errors().size(); }},
+    {"click", [](StageDriver& driver, Arguments& arguments, Reply&) { driver.Click(arguments.Rest()); }},
+    {"key", [](StageDriver& driver, Arguments& arguments, Reply&) { driver.Press(KeyNamed(arguments.Word())); }},
+    {"type", [](StageDriver& driver, Arguments& arguments, Reply&) { driver.Type(arguments.Rest()); }},
+    {"clock", [](StageDriver& driver, Arguments& arguments, Reply&) { driver.AdvanceClock(arguments.Number()); }},
+    {"set", SetRule},
+    {"deck", EquipDeck},
+    {"play", PlayLevel},
+    {"shot", [](StageDriver& driver, Arguments& arguments, Reply&) { driver.Shot(arguments.Rest()); }},
+    {"state", [](StageDriver& driver, Arguments&, Reply& reply) { DescribeGame(driver, reply); }},
 };
 
 }  // namespace
@@ -75,7 +106,7 @@ std::string Arguments::Rest() {
     return rest;
 }
 
-std::string Execute(Driver& driver, const std::string& line) {
+std::string Execute(StageDriver& driver, const std::string& line) {
     Reply reply{{"ok", true}};
     try {
         Arguments arguments(line);

@@ -5,7 +5,7 @@
 
 namespace hx::lab {
 
-class Driver;
+class StageDriver;
 
 // The words of a command line after its name. Asking for what is not there throws.
 class Arguments {
@@ -25,6 +25,6 @@ private:
 };
 
 // Carries out one line of `hexfable-lab drive` and returns its answer, a line of JSON.
-std::string Execute(Driver& driver, const std::string& line);
+std::string Execute(StageDriver& driver, const std::string& line);
 
 }  // namespace hx::lab

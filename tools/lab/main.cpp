@@ -5,7 +5,8 @@
 #include "engine/backend/log_file.h"
 #include "engine/backend/size_option.h"
 #include "lab/commands.h"
-#include "lab/driver.h"
+#include "lab/playtest.h"
+#include "lab/stage_driver.h"
 
 namespace hx::lab {
 namespace {
@@ -13,7 +14,7 @@ namespace {
 void Drive(Driver::Options options, bool isVerbose) {
     const Log::Listener terminal(isVerbose ? Log::Level::Info : Log::Level::Error, WriteToTerminal);
     options.http = OpenCurlHttp();
-    Driver driver(std::move(options));
+    StageDriver driver(std::move(options));
     for (std::string line; std::getline(std::cin, line);) {
         if (!line.empty()) std::cout << Execute(driver, line) << std::endl;
     }
@@ -35,6 +36,25 @@ void AddDrive(CLI::App& app) {
     drive->callback([] { Drive(options, isVerbose); });
 }
 
+void AddPlaytest(CLI::App& app) {
+    static PlaytestOptions options;
+    CLI::App* playtest = app.add_subcommand("playtest", "Let a bot play levels by touch, and check the board");
+    playtest
+        ->add_option_function<std::string>(
+            "--bot", [](const std::string& name) { options.bot = *ParseEnum<Bot>(name); },
+            "Who plays; greedy by default")
+        ->check(CLI::IsMember({"greedy", "random", "monkey"}));
+    playtest->add_option("--games", options.games, "The games of each level")->check(CLI::Range(1, 1'000'000));
+    playtest->add_option("--level", options.levels, "A level to play; all by default")->type_name("ID|FILE");
+    playtest->add_flag("--random-maps", options.hasRandomMaps, "Play a new random map in every game");
+    playtest->add_option("--seed", options.seed, "The seed of a level's first game; the others count on from it");
+    playtest->add_option("--jobs", options.jobs, "The games played side by side")->check(CLI::Range(1, 256));
+    playtest->add_flag("--json", options.isJson, "Report as a line of JSON");
+    playtest->callback([] {
+        if (!Playtest(options, std::cout, std::cerr)) throw CLI::RuntimeError(1);
+    });
+}
+
 }  // namespace
 }  // namespace hx::lab
 
@@ -42,6 +62,7 @@ int main(int argc, char** argv) try {
     CLI::App app("The test bench: the game without a window, stepped as fast as it will go.", "hexfable-lab");
     app.require_subcommand(1);
     hx::lab::AddDrive(app);
+    hx::lab::AddPlaytest(app);
     CLI11_PARSE(app, argc, argv);
     return 0;
 } catch (const std::exception& error) {

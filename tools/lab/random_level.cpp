@@ -43,13 +43,10 @@ public:
         }
     }
 
-    // Blocks only travel to the left through portals, so they cannot go round in a circle.
     void LinkPortal(const MechData& exit) {
         const MechType type(Format("Portal{0}", exit.type.SuffixNum()));
         const MechData& portal = *MasterManager::Instance()->mechDb->GetMechDataFromType(type);
-        const int exitX = dice.Range(0, Block::fieldW - 1);
-        Place(exit, exitX, dice.Range(3, Block::fieldH - 1));
-        Place(portal, dice.Range(exitX + 1, Block::fieldW), dice.Range(0, 3));
+        for (const MechData* end : {&exit, &portal}) (AnyPile() = plain)[size_t(end->layer)] = end->letter;
     }
 
     std::vector<std::string> Rows() const {
@@ -64,10 +61,6 @@ public:
 private:
     int Sometimes(int most) { return OneIn(2, dice) ? dice.Range(1, most + 1) : 0; }
     Pile& AnyPile() { return piles[dice.Range(0, cellCount)]; }
-    void Place(const MechData& mech, int x, int y) {
-        Pile& pile = piles[y * Block::fieldW + x] = plain;
-        pile[size_t(mech.layer)] = mech.letter;
-    }
 
     Dice& dice;
     std::array<Pile, cellCount> piles;

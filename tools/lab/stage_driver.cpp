@@ -40,6 +40,13 @@ int SettingValue(const GameEnv::Setting& setting, std::string_view text) {
                                     setting.IsSwitch() ? "true or false" : "a whole number", text));
 }
 
+void EquipExactly(const std::vector<int>& unitIds) {
+    const auto player = PlayerDataManager::Instance();
+    for (const int unitId : player->GetEquipUnitIds()) player->EquipUnit(unitId, false, false);
+    for (const int unitId : unitIds) player->EquipUnit(unitId, true, true);
+    PlayerDataManager::Save();
+}
+
 bool IsOnScreen() {
     const auto front = FrontCanvas::Instance();
     const State state = PuzzleMain::Instance()->State();
@@ -100,10 +107,7 @@ void StageDriver::Equip(const std::vector<std::string>& classNames) {
         if (!unit) throw std::runtime_error(Format("no unit has the skill class \"{0}\"", className));
         unitIds.push_back(unit->unitId);
     }
-    const auto player = PlayerDataManager::Instance();
-    for (const int unitId : player->GetEquipUnitIds()) player->EquipUnit(unitId, false, false);
-    for (const int unitId : unitIds) player->EquipUnit(unitId, true, true);
-    PlayerDataManager::Save();
+    EquipExactly(equipped.emplace(std::move(unitIds)));
 }
 
 void StageDriver::StockBoosters(int count) {
@@ -140,6 +144,8 @@ void StageDriver::StartLevel(int levelId) {
 
     const auto isIn = [](State state) { return PuzzleMain::Instance()->State() == state; };
     StepUntil([&] { return engine().scene.loadCount() > loads && isIn(State::StagePreview); }, "show the preview");
+    // A reload mends a deck of any size but the usual one.
+    if (equipped) EquipExactly(*equipped);
     // Not by its button, which wants a heart and a level that is unlocked.
     StepUntil(
         [&] {

@@ -55,6 +55,8 @@ public:
 private:
     // Taps the control on or below the object.
     void TapWhenReachable(const Object& holder);
+
+    std::optional<std::vector<int>> equipped;
 };
 
 }  // namespace hx::lab

@@ -1,0 +1,105 @@
+#include "flow/puzzle_main.h"
+#include "play/play.h"
+
+namespace hx {
+namespace {
+
+using testing::IsEmpty;
+
+// All that lies around and above the given lowest rows is outside the field.
+std::vector<std::string> Island(std::vector<std::string> rows) {
+    rows.insert(rows.begin(), Block::fieldH - rows.size(), "");
+    for (std::string& row : rows) row += std::string(Block::fieldW, '=');
+    return rows;
+}
+
+TEST(Ending, TheMovesLeftAfterAWinBecomeUnitsThatAllGoOff) {
+    Play play({.rows = {"rrr"}, .goals = {{"Block_Red", 3}}, .moves = 6});
+    play.TapCell({0, 0});
+
+    EXPECT_TRUE(play.IsWon());
+    EXPECT_EQ(play.status().GetMoves(), 0);
+    EXPECT_THAT(play.UnitCells(), IsEmpty());
+    EXPECT_GE(play.status().numBonusScore, 100 + 110 + 120 + 130 + 140);
+    EXPECT_EQ(play.status().numScore, 3 * 40 + play.status().numBonusScore);
+}
+
+TEST(Ending, OnASmallBoardTheBonusEnlargesItsUnitsAndTakesSeveralWaves) {
+    Play play({.rows = Island({"rrr", "rrr"}), .goals = {{"Block_Red", 6}}, .moves = 12, .weights = {1}});
+    play.TouchCell({0, 0});
+    std::vector<Block::SMLType> sizes;
+    Ref<UnitCtrl> last;
+    play.StepUntil(
+        [&] {
+            const auto& units = play.stage().UNITS;
+            if (play.stage().isLumivexModeNow && units.back() && !units.back()->IsDetonate() && units.back() != last) {
+                last = units.back();
+                sizes.push_back(last->sml());
+            }
+            return play.IsWon();
+        },
+        "end");
+
+    using enum Block::SMLType;
+    EXPECT_THAT(sizes, testing::ElementsAre(M, S, M, L, S, M, L, S, M, L, S, M)) << "the summoned one first";
+    EXPECT_EQ(play.status().GetMoves(), 0);
+}
+
+TEST(Ending, ALevelCanGoWithoutItsBonus) {
+    Play play({.rows = {"rrr"}, .goals = {{"Block_Red", 3}}, .moves = 6, .hasBonusPhase = false});
+    play.TapCell({0, 0});
+    EXPECT_TRUE(play.IsWon());
+    EXPECT_EQ(play.status().GetMoves(), 5);
+}
+
+TEST(Ending, ABonusThatCanDoNothingEnds) {
+    Play play({.rows = Island({"rr"}), .goals = {{"Block_Red", 2}}, .weights = {1}},
+              [](Play& p) { p.Set("numSGMin", "2"); });
+    play.TapCell({0, 0});
+    EXPECT_TRUE(play.IsWon());
+    EXPECT_EQ(play.status().GetMoves(), 19);
+}
+
+TEST(Ending, TheLastMoveCanStillWin) {
+    Play play({.rows = {"rrr"}, .goals = {{"Block_Red", 3}}, .moves = 1});
+    play.TapCell({0, 0});
+    EXPECT_TRUE(play.IsWon());
+}
+
+TEST(Ending, WithoutMovesTheStageIsLostUntilMoreAreGiven) {
+    Play play({.rows = {"rrr.ggg"}, .goals = {{"Block_Green", 3}}, .moves = 1});
+    play.TapCell({0, 0});
+    EXPECT_TRUE(play.IsLost());
+    EXPECT_EQ(play.status().CheckStatus(), StatusCheckResult::Failure);
+
+    PuzzleMain::Instance()->TransitExtraMove();
+    play.Settle();
+    EXPECT_TRUE(play.IsAwaitingMove());
+    play.TapCell({5, 0});
+    EXPECT_TRUE(play.IsWon());
+}
+
+TEST(Ending, ThreeShufflesInVainLoseTheStage) {
+    // The first has no three blocks alike, and the second no block that could be shuffled.
+    for (const char* row : {"rgbrgb", "R=G"}) {
+        Play play({.rows = Island({row}), .goals = {{"Block_Red", 9}}});
+        EXPECT_TRUE(play.IsLost()) << row;
+        EXPECT_EQ(play.status().CheckStatus(), StatusCheckResult::FailureCauseShuffle) << row;
+        EXPECT_EQ(play.log.Count("start shuffle"), 3) << row;
+    }
+}
+
+TEST(Ending, AShuffleThatHelpsLetsPlayGoOnEvenIfItIsTheThird) {
+    int thirds = 0;
+    for (uint64_t seed = 1; thirds == 0 && seed < 40; ++seed) {
+        Play play({.rows = Island({"rrgr=G"}), .goals = {{"Block_Red", 9}}}, {}, seed);
+        const bool hasGroup = !play.stage().GetPlayableClusters().empty();
+        ASSERT_EQ(play.IsAwaitingMove(), hasGroup) << "seed " << seed;
+        EXPECT_EQ(play.UnitAt({5, 0}).color(), Block::Color::Green);
+        thirds += int(hasGroup && play.log.Count("start shuffle") == 3);
+    }
+    EXPECT_EQ(thirds, 1);
+}
+
+}  // namespace
+}  // namespace hx
