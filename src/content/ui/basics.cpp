@@ -97,7 +97,7 @@ Node Number(Node parent, Digits digits, float height, TextAlign alignment) {
     number.infinityInfo.sprite = set.infinity;
     number.heightWorld = height;
     // The pictures have margins for their outlines.
-    number.spacing = height * (digits == Digits::Brown ? -0.1f : -0.14f);
+    number.spacing = height * (digits == Digits::Brown ? -0.06f : -0.11f);
     number.checkMarkColor = white;
     number.textAlign = hx::Number::TextAlign(alignment);
     return node;

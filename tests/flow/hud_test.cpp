@@ -1,0 +1,101 @@
+#include <gmock/gmock.h>
+
+#include "data/item_master.h"
+#include "data/player_data_manager.h"
+#include "engine/scene/camera.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "flow/screens/hud_canvas.h"
+#include "flow/screens/mode_skill_canvas.h"
+#include "play/play.h"
+
+namespace hx {
+namespace {
+
+using testing::Contains;
+using testing::Not;
+
+HUDCanvas& Hud() { return *HUDCanvas::Instance(); }
+
+int HammersInStock() { return PlayerDataManager::Instance()->GetItemInfo(Hud().items[0]->guid)->num; }
+
+auto Named(const std::string& end) { return testing::Field(&lab::Driver::Control::path, testing::EndsWith(end)); }
+
+void StockTwo(Play& play) { play.StockBoosters(2); }
+
+TEST(Hud, ABoosterComesFromTheStockUnlessAGoalLendsIt) {
+    for (const bool isLent : {false, true}) {
+        Play play({.goals = {{isLent ? "Item_ItemHammer" : "Block_Red", 30}}}, StockTwo);
+        play.UseBooster("ItemHammer", {{4, 4}});
+        EXPECT_EQ(HammersInStock(), isLent ? 2 : 1);
+        EXPECT_EQ(play.GoalLeft(), isLent ? 29 : 30);
+    }
+}
+
+TEST(Hud, EveryWayOfPuttingABoosterBackClosesItsWindowAndSpendsNothing) {
+    Play play({}, StockTwo);
+    for (const char* way : {"ItemHammer/Back", "Cancel", "ItemWand/Use", "Unit2"}) {
+        play.Click("ItemHammer/Use");
+        play.Step(30);
+        ASSERT_TRUE(Hud().boosterWindow->IsActive()) << way;
+        play.Click(way);
+        play.Step(30);
+        EXPECT_FALSE(Hud().boosterWindow->IsActive()) << way;
+        EXPECT_TRUE(play.IsAwaitingMove()) << way;
+        EXPECT_THAT(play.Controls(), Not(Contains(Named("/Back")))) << way;
+    }
+    EXPECT_EQ(HammersInStock(), 2);
+}
+
+TEST(Hud, APortraitDescribesItsSkillButCannotUseIt) {
+    Play play({});
+    EXPECT_THAT(play.Controls(), Not(Contains(Named("Unit1"))));
+    play.Click("Unit2");
+    play.Step(30);
+    EXPECT_FALSE(Hud().UnitSkillDescription->text.empty());
+    EXPECT_THAT(play.Controls(), Not(Contains(Named("Decide"))));
+    play.Click("Cancel");
+    play.Step(30);
+    EXPECT_TRUE(play.IsAwaitingMove());
+}
+
+TEST(Hud, NoControlIsOffTheScreenOrOnTheBoardInAnyShape) {
+    Play play({}, StockTwo);
+    const size_t count = play.Controls().size();
+    for (const glm::ivec2 size : {glm::ivec2{720, 1560}, {900, 1200}, {730, 1200}, {1280, 960}, {1472, 828}}) {
+        play.engine().screen.Resize(size);
+        play.Step(3);
+        EXPECT_EQ(play.Controls().size(), count) << size.x;
+        for (const auto& control : play.Controls()) {
+            const Vec2 world = Camera::Main()->ScreenToWorld(play.Flipped(control.point));
+            EXPECT_FALSE(Rect::Around({}, {7.6f, 8.6f}).Contains(world)) << control.path << " at " << size.x;
+        }
+    }
+}
+
+TEST(Hud, TheTurnGaugeMarksEachTurnAndEmptiesBeforeItGoes) {
+    Play play({.rows = {"rrr", "rrr", "rrr", "rrr"}, .hasModeSkills = true});
+    play.TapCell({0, 0});
+    const Ref<ModeSkillCanvas> overlay = Scene::Current().FindFirst<ModeSkillCanvas>();
+    ASSERT_TRUE(overlay);
+    overlay->ChangeSkillTurn(5, 5);
+    overlay->ChangeSkillTurn(3, 3);
+    overlay->ChangeSkillTurn(2, -1);
+    play.Step(30);
+    EXPECT_FLOAT_EQ(overlay->turnGauge->fillAmount, 2.0f / 3);
+    std::vector<float> marks;
+    for (const Object* mark : overlay->partitions->children()) {
+        if (mark->IsActive()) marks.push_back(mark->rotation);
+    }
+    EXPECT_THAT(marks, testing::ElementsAre(0, 120, 240));
+
+    overlay->ChangeSkillTurn(0, -1);
+    overlay->Disappear();
+    play.Step();
+    EXPECT_TRUE(overlay);
+    play.Step(30);
+    EXPECT_FALSE(overlay);
+}
+
+}  // namespace
+}  // namespace hx
