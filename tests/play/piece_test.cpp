@@ -1,0 +1,169 @@
+#include "board/bg_ctrl.h"
+#include "board/mech_db.h"
+#include "data/master_manager.h"
+#include "play/play.h"
+
+namespace hx {
+namespace {
+
+using Block::InterType;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+Play::Level LevelOf(std::vector<std::string> rows) { return {.rows = std::move(rows), .goals = {{"Block_Red", 99}}}; }
+
+TEST(Piece, AHitGoesThroughTheLayersOfABlock) {
+    const struct {
+        const char* cell;
+        std::vector<std::string> damaged;
+        bool dies;
+        bool isCounted;
+    } cases[] = {
+        {"r", {}, true, true},
+        {"[_sru]", {"Bubble"}, true, true},
+        {"[_Sr_]", {"Glass2"}, true, true},
+        {"[_sri]", {"Ice1"}, false, false},
+        {"[_s1_]", {"Wood1"}, true, false},
+        {"[__1C]", {"Chain2"}, false, false},
+        {"2", {"Wood2"}, false, false},
+        {"[_sR_]", {}, false, false},
+    };
+    for (const auto& [cell, damaged, dies, isCounted] : cases) {
+        SCOPED_TRACE(cell);
+        Play play(LevelOf({cell}));
+        BlockCtrl& block = play.BlockAt({0, 0});
+        block.color = Block::Color::Red;
+        const DamageResult result = block.Damage(1);
+
+        std::vector<std::string> types;
+        for (const MechData* mech : result.mechs) types.push_back(mech->type.typeStr);
+        EXPECT_EQ(types, damaged);
+        EXPECT_EQ(result.block, dies);
+        EXPECT_EQ(block.IsKilled(), dies);
+        EXPECT_EQ(result.unit.has_value(), block.IsAttachUnit());
+
+        const DamageResult repeat = block.Damage(1);
+        EXPECT_FALSE(repeat.block || repeat.unit || !repeat.mechs.empty()) << "one hit until it is armed again";
+        EXPECT_EQ(play.GoalLeft(), isCounted ? 98 : 99);
+    }
+}
+
+TEST(Piece, ABlockWithTwoCoversDiesAndLeavesTheOtherOnItsCell) {
+    Play play(LevelOf({"rr[__ru]"}));
+    const auto chain =
+        play.stage().CreateMech(MasterManager::Instance()->mechDb->GetMechDataFromType(MechType("Chain1")), 2, 0);
+    play.BlockAt({2, 0}).AddAttachMech(chain);
+    play.TapCell({0, 0});
+    EXPECT_THAT(play.MechsAt({2, 0}), ElementsAre("Chain1"));
+}
+
+TEST(Piece, ARefusedKillIsNeitherReportedNorCounted) {
+    Play play(LevelOf({"r"}));
+    BlockCtrl& block = play.BlockAt({0, 0});
+    block.TransitMove({0, 0}, InterType::Shuffle);
+    EXPECT_FALSE(block.Damage(1).block);
+    EXPECT_TRUE(block.IsMove());
+    EXPECT_EQ(play.GoalLeft(), 99);
+    EXPECT_EQ(play.log.TakeErrors("illegal Block Kill: Move"), 1);
+}
+
+TEST(Piece, AColouredHitHoldsItsBlockUntilThatIsPermittedToGo) {
+    Play play(LevelOf({"r2"}));
+    const Ref<BlockCtrl> dead = play.BlockAt({0, 0}), dented = play.BlockAt({1, 0});
+    for (const auto& block : {dead, dented}) block->Damage(1, nullptr, Block::Color::Blue);
+    play.Step(30);
+    EXPECT_EQ(dented->phase(), BlockCtrl::LifePhase::FakeDead);
+    EXPECT_TRUE(play.HasBlock({0, 0}));
+
+    for (const auto& block : {dead, dented}) block->PermitVanish();
+    play.Step();
+    EXPECT_TRUE(dented->IsIdle());
+    EXPECT_FALSE(play.HasBlock({0, 0}));
+    play.Step(10);
+    EXPECT_FALSE(dead);
+}
+
+TEST(Piece, QueuedFallsAreOnePathThatStartsWithTheFlush) {
+    Play play(LevelOf({"G", "", "", "", ""}));
+    BlockCtrl& block = play.BlockAt({0, 4});
+    const UnitCtrl& rider = play.UnitAt({0, 4});
+    block.TransitMove({0, 2}, InterType::Gravity);
+    block.TransitMove({1, 1}, InterType::Gravity);
+    play.Step(5);
+    EXPECT_EQ(block.moveDist(), 3);
+    EXPECT_EQ(block.CalcMoveRoute(), (std::vector<Play::Cell>{{0, 4}, {0, 3}, {0, 2}, {1, 1}}));
+    EXPECT_EQ(rider.addr(), (Play::Cell{1, 1}));
+    EXPECT_EQ(block.object().position, Block::m2r(0, 4));
+
+    block.TransitMoveFlush(0);
+    play.StepUntil(
+        [&] {
+            EXPECT_EQ(rider.object().position, block.object().position);
+            return block.IsIdle();
+        },
+        "the landing");
+    EXPECT_EQ(block.object().position, Block::m2r(1, 1));
+    EXPECT_EQ(rider.phase, UnitCtrl::LifePhase::Ignition);
+}
+
+TEST(Piece, NoOrderLeavesABlockMovingForGood) {
+    const struct {
+        const char* what;
+        std::optional<InterType> running;
+        Play::Cell target;
+    } cases[] = {
+        {"a fall during a shuffle", InterType::ShuffleOut, {2, 0}},
+        {"a fall during a fall", InterType::Gravity, {2, 0}},
+        {"a fall to its own cell", std::nullopt, {2, 4}},
+    };
+    for (const auto& [what, running, target] : cases) {
+        Play play(LevelOf({}));
+        BlockCtrl& block = play.BlockAt({2, 4});
+        if (running) block.TransitMove({2, 2}, *running);
+        block.TransitMoveFlush(0);
+        play.Step(2);
+        block.TransitMove(target, InterType::Gravity);
+        block.TransitMoveFlush(0);
+        play.Step(30);
+        EXPECT_TRUE(block.IsIdle()) << what;
+        EXPECT_EQ(block.object().position, Block::m2r(target)) << what;
+    }
+}
+
+TEST(Piece, AUnitStandsOnOneBlockAndNeverOnACrate) {
+    Play play(LevelOf({"G.1"}));
+    const Ref<UnitCtrl> unit = play.UnitAt({0, 0});
+    EXPECT_FALSE(play.BlockAt({1, 0}).SetAttachUnit(unit));
+    EXPECT_THAT(play.UnitCells(), ElementsAre(Play::Cell{1, 0}));
+
+    play.BlockAt({2, 0}).SetAttachUnit(unit);
+    EXPECT_EQ(unit->baseBlock->addr(), (Play::Cell{1, 0}));
+    EXPECT_EQ(play.log.TakeErrors("SetAttachUnit:Error:IsAttachMechUnify"), 1);
+}
+
+TEST(Piece, OnlyADeadlyHitSetsOffAUnitThatIsNotCharged) {
+    Play play(LevelOf({"Ｇ"}));
+    const auto unit = play.stage().CreateUnit(play.UnitAt({0, 0}).unitData, 4, 4, InterType::Instant);
+    EXPECT_FALSE(unit->TransitDetonate(false, true));
+    unit->Charge(unit->cost() - 1);
+    EXPECT_FALSE(unit->IsIgnition());
+    EXPECT_EQ(unit->heart, 3);
+
+    EXPECT_TRUE(unit->TransitDetonate(true, true));
+    unit->Charge(1);
+    EXPECT_EQ(unit->phase, UnitCtrl::LifePhase::Detonate);
+    EXPECT_EQ(unit->heart, 0);
+    EXPECT_THAT(play.stage().CastedShapeEffects, IsEmpty()) << "a misfire casts nothing";
+}
+
+TEST(Piece, BordersShowAroundBlocksWhenTheyAreSwitchedOn) {
+    Play play(LevelOf({".x"}), [](Play& p) { p.Set("isAutoTile", "true"); });
+    const auto& tiles = BgCtrl::Instance()->TILES;
+    EXPECT_TRUE(tiles[0]->object().IsActive());
+    EXPECT_FALSE(tiles[Block::fieldH]->object().IsActive()) << "the hole";
+    EXPECT_EQ(tiles[0]->types[int(Block::Dir6::Up)], AutoTile::Type::Inner);
+    EXPECT_NE(tiles[0]->types[int(Block::Dir6::UpperRight)], AutoTile::Type::Inner);
+}
+
+}  // namespace
+}  // namespace hx
