@@ -49,6 +49,8 @@ void BuildImages(Node root) {
     images.unitImages = PicturesOf({"unit_"});
     images.mechImages = PicturesOf({"mech_"});
     images.normaImages = PicturesOf({"tile_", "emblem_", "block_", "unit_", "mech_", "shape_", "item_", "icon_"});
+    // Away from the board a character is its portrait and its figure, not its sleeping head.
+    std::erase_if(images.normaImages, [](Picture picture) { return bool(Picture::Find(picture.name() + ".1")); });
     images.mechAnimes = {
         FlipBook("mech_wolf_1", 0.12f,
                  {{"mech_wolf_1", 14}, {"mech_wolf_blink", 1}, {"mech_wolf_1", 18}, {"mech_wolf_snarl", 5}}),

@@ -42,10 +42,8 @@ void SerializedLayoutGroup::Load(LinearLayout& target) const {
     target.spacing = spacing;
     target.childControlWidth = childControlWidth;
     target.childControlHeight = childControlHeight;
-    if (auto* group = dynamic_cast<HVLayoutGroup*>(&target)) {
-        group->isVertical = isVertical;
-        group->isChildOrder = isChildOrder;
-    }
+    target.isVertical = isVertical;
+    if (auto* group = dynamic_cast<HVLayoutGroup*>(&target)) group->isChildOrder = isChildOrder;
 }
 
 SerializedUVImage::SerializedUVImage(SerializableGuid guid, const UVImage& uvi)

@@ -1,4 +1,4 @@
-#include "content/screens/map_parts.h"
+#include "content/screens/front_parts.h"
 #include "content/screens/map_screens.h"
 #include "data/achievement_controller.h"
 #include "flow/screens/achievement_clone.h"
@@ -69,7 +69,7 @@ void BuildToast(Node root) {
     display.displayUI = toast.Add<PanelGroup>();
 
     const Node plate = ui::Image(toast, "toast_plate", {640, 136});
-    anim::Spin(ui::Image(plate, "fx_rays", {150, 150}).At(Anchor::left, {80, 2}), 40).Get<Image>().color = ui::gold;
+    ui::Rays(plate, 150, ui::gold).At(Anchor::left, {80, 2});
     display.itemIcon = ui::Icon(plate, {}, 88).At(Anchor::left, {80, 2});
     ui::Aligned(ui::Label(plate, "ui.Achievement_Done", ui::Golden(28)), Anchor::left).At(Anchor::left, {148, 32});
     const Node text = ui::Wrapped(ui::Text(plate, "", ui::Body(24, ui::cream)), {460, 60});

@@ -1,6 +1,9 @@
+#include <cmath>
+
 #include "content/scenery/scenery.h"
 #include "content/screens/map_parts.h"
 #include "content/screens/map_screens.h"
+#include "engine/core/time.h"
 #include "engine/draw/draw_list.h"
 #include "engine/draw/line_renderer.h"
 #include "engine/ui/scroll_view.h"
@@ -31,6 +34,27 @@ public:
         for (const Vec2 point : points)
             list.Quad(picture, placement.toWorld, Rect::Around(point, Vec2(startWidth)), paint);
     }
+};
+
+// Shows the map gliding to where it has been sent in one leap. A drag, and the map's first place, take effect at once.
+class Glide : public Component {
+    void OnEnable() override { shownSince = Time::Now(); }
+
+    void OnFrameEnd() override {
+        constexpr float warmUp = 0.3f, rate = 12;
+        const auto& scroll = *object().Get<ScrollView>();
+        Object& content = *scroll.content;
+        const float leap = content.position.y - std::exchange(lastY, content.position.y);
+        if (!scroll.IsMoving()) content.shift.y -= leap;
+        content.shift.y *= std::exp(-rate * Time::Delta());
+
+        const bool wasResized = std::exchange(lastSize, object().RectSize()) != object().RectSize();
+        if (wasResized || Time::Now() - shownSince < warmUp || std::abs(content.shift.y) < 0.5f) content.shift.y = 0;
+    }
+
+    float shownSince = 0;
+    float lastY = 0;
+    Vec2 lastSize{};
 };
 
 void BuildPath(Node group, int stage, const std::vector<Vec2>& way) {
@@ -75,6 +99,7 @@ void BuildMap(Node root, ChapterCanvas& canvas, const Chapter& chapter) {
     scroll.content = content;
     scroll.isElastic = false;
     canvas.Chapter_Scene = scroll;
+    view.Add<Glide>();
 
     const MapRoad road = BuildMapScenery(content, chapter.place, chapter.stages);
     const Node markers = content.Child("Markers").At(Anchor::bottom, {});
@@ -90,8 +115,8 @@ void BuildChapterCanvas(Node root, const Chapter& chapter) {
     ui::Screen(root, SortingLayer::Backdrop);
     auto& canvas = root.Add<ChapterCanvas>();
     canvas.selectStageTemplate = {"Stage", BuildStageButton};
-    canvas.lineOn.parameters["Tint"] = ui::gold;
-    canvas.lineOff.parameters["Alpha"] = 0.55f;
+    canvas.lineOn.parameters["Tint"] = ui::ColorOf(ui::Hue::Orange);
+    canvas.lineOff.parameters["Tint"] = ui::softBrown.WithAlpha(0.35f);
     BuildMap(root, canvas, chapter);
 
     const Node play = root.Child("Play_Scene").Stretch();

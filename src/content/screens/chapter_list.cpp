@@ -22,10 +22,13 @@ void BuildSummary(Node card, ChapterDataInject& entry) {
     const Node plate = ui::ChapterPlate(summary).At({0, 48});
     entry.chapterNo = plate.Find("Number");
     entry.levelName = ui::Text(summary, "", ui::Body(31)).Named("Name").Size({310, 42}).At({0, 4});
-    ui::Image(summary, "star_small_on", {42, 42}).At({-72, -42});
-    const auto [count, max] = ui::NumberOutOf(summary, {16, -43}, ui::Digits::Brown, 32);
+    const Node stars = summary.Child("Stars").At({0, -42});
+    ui::Image(stars, "star_small_on", {42, 42}).At({-66, 0});
+    const auto [count, max] = ui::NumberOutOf(stars, {18, -1}, ui::Digits::Brown, 32);
     entry.starCount = count;
     entry.starMax = max;
+    // The tutorial's stars are not counted.
+    stars->Observe([&entry] { return entry.starMax->value > 0; }, [stars](bool counts) { stars->SetActive(counts); });
 }
 
 Node BuildEntry(Node list, const ChapterData& chapter) {

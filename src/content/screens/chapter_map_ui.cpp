@@ -36,7 +36,7 @@ void BuildHearts(Node counters, ChapterMapUICanvas& map) {
 }
 
 void BuildCounters(Node root, ChapterMapUICanvas& map) {
-    const Node counters = ui::Row(root, 24).Named("Counters").Pivot(Anchor::top);
+    const Node counters = ui::Row(root, 24).Named("Counters");
     BuildHearts(counters, map);
     ui::CoinPlate(counters, plateWidth);
     const Node stars = ui::CounterPlate(counters, "Stars", "icon_star", plateWidth);
@@ -44,7 +44,7 @@ void BuildCounters(Node root, ChapterMapUICanvas& map) {
     map.mapStarNow = now;
     map.mapStarMax = max;
     ui::TurnInLandscape(counters);
-    ui::ByAspect(counters, {Anchor::top, {6, -16}}, {Anchor::topLeft, {plateWidth / 2 + 32, -28}});
+    ui::ByAspect(counters, {Anchor::top, {6, -48}}, {Anchor::topLeft, {plateWidth / 2 + 32, -142}});
 }
 
 void BuildHeading(Node root, ChapterMapUICanvas& map) {

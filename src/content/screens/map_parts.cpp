@@ -1,9 +1,11 @@
 #include "content/screens/map_parts.h"
 
 #include "content/hud/goal_look.h"
+#include "content/screens/front_parts.h"
 #include "data/norma_data.h"
 #include "flow/screens/coin_inject.h"
 #include "flow/screens/norma_inject.h"
+#include "framework/number.h"
 
 namespace hx::ui {
 namespace {
@@ -19,7 +21,7 @@ Node Triggers(Node button, Node root, std::string trigger) {
 Node ListWindow(Node root, const std::string& titleId, const WindowMotion& motion) {
     constexpr Vec2 tall{668, 1000};
     const Node window = Parchment(Modal(root, {}, motion), titleId, tall);
-    Closes(CloseButton(window), root);
+    WayOut(window, root);
     const auto sized = [](Vec2 size) { return Place{.position = {0, -16}, .size = size}; };
     return ByAspect(window, sized(tall), sized({668, 980}), sized({850, 800}), sized({1000, 700}));
 }
@@ -49,8 +51,15 @@ Fraction NumberOutOf(Node parent, Vec2 position, Digits digits, float height) {
 
 Node ChapterPlate(Node parent) {
     const Node plate = Image(parent, "pill_gold", {176, 32});
-    Label(plate, "ui.Map_Chapter", Body(20)).Size({116, 26}).At({-14, 1});
-    Number(plate, Digits::Brown, 24).At(Anchor::right, {-30, 0});
+    const Node word = Label(plate, "ui.Map_Chapter", Body(20)).Size({116, 26}).At({-14, 1});
+    const Node number = Number(plate, Digits::Brown, 24).At(Anchor::right, {-32, 0});
+    const Node prologue = Label(plate, "ui.Map_Prologue", Body(20)).Size({150, 26}).At({0, 1});
+    plate->Observe([&shown = number.Get<hx::Number>()] { return shown.value == 0; },
+                   [=](bool isPrologue) {
+                       prologue->SetActive(isPrologue);
+                       word->SetActive(!isPrologue);
+                       number->SetActive(!isPrologue);
+                   });
     return plate;
 }
 

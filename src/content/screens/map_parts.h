@@ -30,7 +30,7 @@ struct Fraction {
 // Two Numbers on either side of a stroke.
 Fraction NumberOutOf(Node parent, Vec2 position, Digits digits, float height);
 
-// The word for a chapter and a "Number", on a small gold plate.
+// The word for a chapter and a "Number", on a small gold plate. Chapter 0 is the prologue.
 Node ChapterPlate(Node parent);
 // Marks where the player is.
 Node PlayerPin(Node parent);

@@ -1,4 +1,4 @@
-#include "content/screens/map_parts.h"
+#include "content/screens/front_parts.h"
 #include "content/screens/map_screens.h"
 #include "data/player_data_manager.h"
 
@@ -36,7 +36,7 @@ void BuildFigure(Node column, const Figure& figure) {
 Node BuildPlayerStatus(Node screen) {
     const Node root = screen.Child("PlayerStatus").Stretch();
     const Node window = ui::Window(root, "ui.Map_Record", {600, 660});
-    ui::Closes(ui::CloseButton(window), root);
+    ui::WayOut(window, root);
     const Node column = ui::Column(window, 8).At({0, -14});
     for (const Figure& figure : figures) BuildFigure(column, figure);
     return root;

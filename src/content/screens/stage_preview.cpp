@@ -1,7 +1,7 @@
 #include <cmath>
 
 #include "board/block.h"
-#include "content/screens/map_parts.h"
+#include "content/screens/front_parts.h"
 #include "content/screens/map_screens.h"
 #include "flow/screens/chapter_map_ui_canvas.h"
 #include "flow/screens/character_select_window.h"
@@ -67,7 +67,7 @@ void BuildPageButtons(Node page, Node root, StagePreviewWindow& window) {
     window.retry = foot("ui.Preview_Retry", Hue::Green, "icon_heart").Hidden();
     window.recover =
         ui::Opens(foot("ui.Preview_Recover", Hue::Blue, "icon_video").Hidden(), window.parent->noLifeWindow->object());
-    window.back = ui::Closes(ui::CloseButton(page), root);
+    window.back = ui::WayOut(page, root);
     ui::Opens(window.unitChange->object(), window.parent->childCharacterSelect->object());
 }
 

@@ -1,4 +1,4 @@
-#include "content/screens/map_parts.h"
+#include "content/screens/front_parts.h"
 #include "content/screens/map_screens.h"
 #include "data/data_asset_loader.h"
 #include "data/localized_text.h"
@@ -89,9 +89,9 @@ void BuildList(Node root, Node detail, CharacterSelectWindow& units) {
 
 void BuildProfile(Node window, UnitDataInject& unit) {
     unit.unitName = ui::Ribbon(window, "", 540).At(Anchor::top, {0, -8}).Find("Label");
-    const Node stage = window.Child("Figure").At({-136, 156});
-    anim::Spin(ui::Image(stage, "fx_rays", {330, 330}), 8).Get<Image>().color = ui::gold.WithAlpha(0.55f);
-    unit.unitFigure = anim::Bob(ui::Icon(stage, {}, 300), 4);
+    const Node stage = window.Child("Figure").At({-132, 170});
+    ui::Rays(stage, 330, ui::gold.WithAlpha(0.55f));
+    unit.unitFigure = anim::Bob(ui::Icon(stage, {}, 286), 4);
 
     const Node tile = ui::Image(window, "tile_purple").At({140, 232});
     unit.blockImage = ui::Icon(tile, {}, 56);
@@ -101,7 +101,7 @@ void BuildProfile(Node window, UnitDataInject& unit) {
 }
 
 void BuildSkillAndUnlock(Node window, CharacterSelectWindow& units) {
-    const Node column = ui::Column(window, 10).At({0, -122});
+    const Node column = ui::Column(window, 10).At({0, -126});
     const Node skill = ui::Image(column, "well", {540, 156}).Named("Skill");
     ui::Label(ui::Image(skill, "pill_gold", {130, 32}).At(Anchor::top, {}), "ui.Units_Skill", ui::Body(20)).At({0, 1});
     units.setUnit->unitSkillDescription = ui::Wrapped(ui::Text(skill, "", ui::Body(25)), {504, 124}).At({0, -6});
@@ -117,7 +117,7 @@ void BuildDetail(Node detail, CharacterSelectWindow& units) {
     units.setUnit = window.Add<UnitDataInject>();
     BuildProfile(window, *units.setUnit);
     BuildSkillAndUnlock(window, units);
-    ui::Closes(ui::CloseButton(window), detail);
+    ui::WayOut(window, detail);
 
     const Node set = ui::WithIcon(ui::PrimaryButton(window, "", {400, 88}), "icon_flag").Named("Set").At({0, -304});
     set.Get<Button>().onShowUsable.Bind([caption = Ref<Label>(set.Find("Face/Label"))](bool isUsable) {
@@ -133,7 +133,7 @@ void BuildDetail(Node detail, CharacterSelectWindow& units) {
 
 void BuildSwap(Node swap, Node detail, CharacterSelectWindow& units) {
     const Node window = ui::Window(swap, "ui.Units_SwapTitle", {660, 600});
-    ui::Closes(ui::CloseButton(window), swap);
+    ui::WayOut(window, swap);
     auto& newcomer = window.Add<UnitDataInject>();
     units.unitInfo = newcomer;
     newcomer.unitImage = ui::PortraitDisc(window, Hue::Blue, 132).At({0, 156}).Find("Portrait");
@@ -154,7 +154,7 @@ void BuildPurchase(Node purchase, CharacterSelectWindow& units) {
     const Node window = ui::Window(purchase, "ui.Units_BuyTitle", {580, 500});
     ui::Image(window, "coin_pile").At({0, 110});
     const Ref<Label> question = ui::Wrapped(ui::Text(window, "", ui::Body(28)), {480, 120}).At({0, -24});
-    ui::Closes(ui::Button(window, "ui.Units_No", Hue::Blue, {230, 84}).At({-124, -154}), purchase);
+    ui::AnswersBackKey(ui::Closes(ui::Button(window, "ui.Units_No", Hue::Blue, {230, 84}).At({-124, -154}), purchase));
     units.coinBuyYes =
         Companion(ui::Closes(ui::PrimaryButton(window, "ui.Units_Yes", {230, 84}).At({124, -154}), purchase));
 

@@ -27,7 +27,7 @@ void AchievementClone::RestartCore() {
 
     const Reward& reward = achievement.reward();
     rewIcon->sprite = reward.GetImage();
-    rewCoinNumber->object().SetActive(reward.isCoin() || reward.isItem());
+    rewCoinNumber->object().SetActive((reward.isCoin() || reward.isItem()) && reward.count > 0);
     rewCoinNumber->SetValue(reward.count);
     rewLock->object().SetActive(reward.isUnit() && !isDone);
     rewLock2->object().SetActive(reward.isUnit() && isDone);
