@@ -137,13 +137,13 @@ bool StageManager::HitEffectCell(BlockCtrl& block, bool hasAnime, EffectRun& run
     }
 
     hasWaveActed = true;
-    const bool wasDetonating = *result.unit;
     const auto unit = block.GetAttachUnit();
-    if (wasDetonating && GameEnv::Instance()->isUnitHeartSkill && unit && unit->skill &&
+    // The heart that this hit has just cost still counts.
+    if (GameEnv::Instance()->isUnitHeartSkill && unit && unit->IsDetonate() && unit->skill &&
         unit->heart + 1 >= unit->skill->必要ハート数()) {
         ArmSkill(*unit->skill);
     }
-    return wasDetonating;
+    return *result.unit;
 }
 
 // Through a link a block takes only one hit, and what has died stays in sight.

@@ -154,6 +154,7 @@ void PrepareBot(Bot bot, StageDriver& driver, Dice& dice) {
 
     driver.StockBoosters(dice.Range(0, 4));
     driver.Apply(OneIn(2, dice) ? RulePreset::TapAuto : AnyOf(EnumValues<RulePreset>(), dice));
+    driver.Set("isUnitHeartSkill", OneIn(8, dice) ? "true" : "false");
     const auto units = MasterManager::Instance()->GetUnitMasters(true);
     std::vector<std::string> deck;
     while (deck.size() < Block::colorNum) {

@@ -23,8 +23,9 @@ bool IsCovered(const BlockCtrl& block) {
 
 bool IsGem(const BlockCtrl& block) { return block.IsAttachMechRestrain() && block.IsAttachMechDieTerm(); }
 
+// A hole is a mech too, but nothing there can be hit.
 bool HasMechOnMana(const BlockCtrl& block) {
-    return block.IsAttachMech() && IsMana(block) && !block.IsAttachMechDieTerm();
+    return block.IsAttachMech() && block.isPlayable() && IsMana(block) && !block.IsAttachMechDieTerm();
 }
 
 bool HasLooseMech(const BlockCtrl& block) {

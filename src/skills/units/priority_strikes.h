@@ -32,8 +32,8 @@ struct HarisenbonData : SkillData {
     void OwnFields(Archive& a) override;
 };
 
-// The needles go for mechs under blocks, then for those over them, then for what holds up a gem, then for goal mechs,
-// then for any block.
+// The needles go for mechs under blocks, then for held blocks in thorns, then for what holds up a gem, then for goal
+// mechs, then for any block.
 class Harisenbon : public SkillWith<HarisenbonData> {
 public:
     Routine MakeEffect() override;

@@ -1,0 +1,98 @@
+#include <gmock/gmock.h>
+
+#include "content/services.h"
+#include "engine/backend/installation.h"
+#include "engine/device/audio_device.h"
+#include "engine/engine.h"
+#include "framework/audio_manager.h"
+#include "support/log_watch.h"
+
+namespace hx {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class Listener : public AudioDevice {
+public:
+    std::vector<std::string> heard;
+
+    int Start(const std::filesystem::path& file, const Manner&) override {
+        // A baked file is named after its sound and a hash.
+        const std::string stem = file.stem();
+        heard.push_back(stem.substr(0, stem.rfind('-')));
+        return int(heard.size());
+    }
+    void Adjust(int, const Manner&) override {}
+    void Stop(int) override {}
+};
+
+class Audio : public testing::Test {
+protected:
+    Audio() {
+        engine.scene.Load(BuildServices);
+        engine.Step();
+    }
+
+    static AudioManager& audio() { return *AudioManager::Instance(); }
+    std::vector<std::string> Heard() { return std::exchange(listener->heard, {}); }
+
+    LogWatch log;
+    std::shared_ptr<Listener> listener = std::make_shared<Listener>();
+    Engine engine{{.assetDir = AssetFolder(), .audio = listener}};
+};
+
+TEST_F(Audio, EverySoundIsBaked) {
+    for (const Sound sound : EnumValues<Sound>()) EXPECT_TRUE(audio().Clip(sound)) << EnumName(sound);
+}
+
+TEST_F(Audio, ASoundStartsOnceAFrameOnWhicheverSource) {
+    for (int frame = 0; frame < 2; ++frame, engine.Step()) {
+        PlayOneShotVoice(Sound::決定音);
+        PlayOneShot(Sound::決定音);
+        AudioManager::PlayOneShot("コイン獲得");
+        AudioManager::PlayOneShot("カウントダウン音");
+        AudioManager::PlayOneShot("成功ジングル_ループする");
+        EXPECT_THAT(Heard(), ElementsAre("決定音", "コイン獲得"));
+    }
+}
+
+TEST_F(Audio, ALongChainKeepsToTheLastMatchSound) {
+    AudioManager::PlayUnitMatch(0);
+    AudioManager::PlayUnitMatch(99);
+    EXPECT_THAT(Heard(), ElementsAre("ユニットマッチ音s_1", audio().clips[Sound::ユニットマッチ音s].back().name));
+}
+
+TEST_F(Audio, TheMusicPlaysOnThroughAReloadAndFollowsItsSwitch) {
+    for (int load = 0; load < 2; ++load) {
+        audio().ChangeBGM_Game();
+        audio().PlayBGM();
+        engine.scene.Reload();
+        engine.Step();
+    }
+    EXPECT_THAT(Heard(), ElementsAre("gameBgm"));
+    audio().ToggleMusic(false);
+    EXPECT_FALSE(audio().audioSourceBGM->IsPlaying());
+    audio().ToggleMusic(true);
+    EXPECT_THAT(Heard(), ElementsAre("gameBgm"));
+}
+
+TEST_F(Audio, AJingleStopsTheMusicUnlessSoundsAreOff) {
+    audio().ChangeBGM_Title();
+    audio().PlayBGM();
+    Heard();
+    audio().ToggleSe(false);
+    audio().PlayJingle(false, true, false);
+    AudioManager::PlayClick();
+    AudioManager::PlayUnitAppear();
+    EXPECT_THAT(Heard(), IsEmpty());
+    EXPECT_TRUE(audio().audioSourceBGM->IsPlaying());
+
+    audio().ToggleSe(true);
+    audio().PlayJingle(false, true, false);
+    EXPECT_THAT(Heard(), ElementsAre("失敗ジングル"));
+    EXPECT_FALSE(audio().audioSourceBGM->IsPlaying());
+}
+
+}  // namespace
+}  // namespace hx

@@ -1,0 +1,124 @@
+#include "framework/touch.h"
+
+#include "engine/draw/line_renderer.h"
+#include "framework/debug.h"
+#include "framework/services_test.h"
+
+namespace hx::Qento {
+namespace {
+
+using Dir4 = Touch::Dir4;
+using enum Touch::TouchEvent::Flag;
+
+class Gestures : public ServicesTest {
+protected:
+    static constexpr Vec2 start{300, 600};
+
+    // Goes on from where the pointer is, in equal steps.
+    void Stroke(Vec2 way, int frames) {
+        const Vec2 from = engine->input.pointer;
+        for (int i = 1; i <= frames; ++i) Drag(from + way * float(i) / float(frames));
+    }
+};
+
+TEST_F(Gestures, AReleaseIsATapASwipeOrAFlick) {
+    struct Leg {
+        Vec2 way;
+        int frames;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Leg> legs;
+        int event;
+        Dir4 swipe, flick;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"a tap", {{{}, 5}}, Ended | SwipeCancelled | Tapped, Dir4::Right, Dir4::None},
+             {"a long press", {{{}, 36}}, Ended | SwipeCancelled, Dir4::Right, Dir4::None},
+             {"a slow drag", {{{0, 150}, 90}}, Ended, Dir4::Up, Dir4::None},
+             {"a drag that ends in a stroke", {{{-200, 0}, 120}, {{0, -80}, 12}}, Ended, Dir4::Left, Dir4::Down},
+             {"a short stroke", {{{-70, 0}, 3}}, Ended | SwipeCancelled | Tapped, Dir4::Left, Dir4::Left},
+         }) {
+        Press(start);
+        EXPECT_EQ(Touch::Event().flags, Begin | Moved) << c.name;
+        for (const auto& [way, frames] : c.legs) Stroke(way, frames);
+        EXPECT_EQ(Touch::Event().flags, Moved) << c.name;
+        Release();
+        EXPECT_EQ(Touch::Event().flags, c.event) << c.name;
+        EXPECT_EQ(Touch::Swipe4(), c.swipe) << c.name;
+        EXPECT_EQ(Touch::Flick4(), c.flick) << c.name;
+        Step();
+        EXPECT_FALSE(Touch::IsTouching() || Touch::IsFlick()) << c.name;
+    }
+}
+
+TEST_F(Gestures, DistancesAreInReferencePixels) {
+    engine->screen.Resize({1440, 2560});
+    Press(start);
+    Stroke({0, 150}, 60);
+    EXPECT_FLOAT_EQ(Touch::DistancePx(), 75);
+    EXPECT_EQ(Touch::PointPx().Edge, start / 2.0f);
+    Release();
+    EXPECT_EQ(Touch::Event().flags, Ended | SwipeCancelled);
+}
+
+TEST_F(Gestures, ASectorIncludesItsLowerBound) {
+    for (const auto [angle, dir] : {std::pair{44.9f, Dir4::Right},
+                                    {45, Dir4::Up},
+                                    {180, Dir4::Left},
+                                    {-135, Dir4::Down},
+                                    {-46, Dir4::Down},
+                                    {-45, Dir4::Right}}) {
+        EXPECT_EQ(Touch::Angle2Dir4(angle), dir) << angle;
+    }
+    EXPECT_EQ(Touch::Angle2Dir8(22.5f), Touch::Dir8::UpperRight);
+    EXPECT_EQ(Touch::Angle2Dir8(-22.5f), Touch::Dir8::Right);
+}
+
+TEST_F(Gestures, FlicksTapsAndKeysBecomeTriggers) {
+    Press(start);
+    Stroke({70, 0}, 3);
+    Release();
+    EXPECT_EQ(Ctrl::Cntx().Edge, Ctrl::TrgRight | Ctrl::TrgEnter);
+    Step();
+    EXPECT_TRUE(Ctrl::FreeRight() && Ctrl::FreeEnter() && !Ctrl::EdgeRight());
+
+    engine->input.Push(Input::KeyChange{Key::Escape, true});
+    Step();
+    EXPECT_TRUE(Ctrl::EdgeCancel());
+    Step();
+    EXPECT_FALSE(Ctrl::EdgeCancel() || Ctrl::FreeCancel());
+    engine->input.Push(Input::KeyChange{Key::Escape, false});
+    Step();
+    EXPECT_TRUE(Ctrl::FreeCancel());
+}
+
+TEST_F(Gestures, TheDragArrowStretchesFromThePressToTheFinger) {
+    Touch::Instance()->object().DestroyNow();
+    const Node cursor = Make([](Node root) {
+        auto& arrow = root.Child("Arrow").Add<LineRenderer>();
+        arrow.points = {{0, 0}, {0.1f, 0}};
+        root.Add<Touch>().MouseObject = arrow;
+    });
+    const auto& arrow = *cursor->GetBelow<LineRenderer>();
+    Press({360, 640});
+    Drag({360, 840});
+    EXPECT_NEAR(glm::distance(arrow.object().ToWorld()(arrow.points[1]), {0, 2.1f}), 0, 1e-3f);
+    Release();
+    EXPECT_FALSE(arrow.IsEnabled());
+}
+
+TEST_F(Gestures, TheOverlayHoldsOneFrameAndLinesCarryItsNumber) {
+    Debug::Dputs("one");
+    Debug::Dputs("two");
+    EXPECT_EQ(Debug::Instance()->overlayText(), "one\ntwo\n");
+    Debug::Instance()->isDebugPrint = true;
+    Step();
+    EXPECT_TRUE(Debug::Instance()->overlayText().starts_with("screenPx:(720,1280), Raw:(720,1280), scale:1.00"));
+
+    Debug::Log("{{as it stands}}");
+    EXPECT_EQ(log.Count(Format("{0}:", Time::Frame()) + "{{as it stands}}"), 1);
+}
+
+}  // namespace
+}  // namespace hx::Qento
