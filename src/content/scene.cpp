@@ -1,13 +1,12 @@
 #include "content/board/board.h"
 #include "content/content.h"
+#include "content/editor/editor_screens.h"
 #include "content/screens/front_screens.h"
 #include "content/screens/map_screens.h"
 #include "content/services.h"
 #include "content/skills/skill_effects.h"
 #include "data/achievement_manager.h"
 #include "data/data_asset_loader.h"
-#include "data/game_env.h"
-#include "data/level_design_manager.h"
 #include "data/master_manager.h"
 #include "data/player_data_manager.h"
 #include "engine/engine.h"
@@ -26,8 +25,8 @@ void BuildPuzzle(Scene& scene) {
     BuildServices(scene);
     add("MasterManager").Add<MasterManager>();
     add("PlayerDataManager").Add<PlayerDataManager>();
-    add("GameEnv").Add<GameEnv>();
-    add("LevelDesignManager").Add<LevelDesignManager>();
+    BuildGameEnv(add("GameEnv"));
+    BuildLevelDesignManager(add("LevelDesignManager"));
     add("AchievementManager").Add<AchievementManager>();
     BuildAchievements(add("Achievements"));
     BuildBoard(scene);

@@ -86,6 +86,8 @@ public:
     bool isGoMap = false;
     bool isRetry = false;
 
+    // In the level editor, and not in one of its test plays.
+    bool IsEditing() const { return isEditMode && !isTestPlayMode; }
     // A screen that already shows the new level passes `fromUI`; otherwise the edit menu follows.
     void SetLevelId(int num, bool fromUI);
 

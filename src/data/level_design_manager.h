@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -76,6 +77,35 @@ public:
     void SetLevelParamAndUIByLevelId(int num) { levelShown(num); }
     Signal<int> levelShown;
 
+    // The rest is the level editor's, and defined in its folder. It changes the levels in memory only.
+
+    // Hides the edit menu, or else toggles it. While it is shown the flow stands still.
+    void OnButton_Setting(bool off);
+
+    bool isLevelInit(int id) const { return GetLevelData(id) != nullptr; }
+    // Throws when all of the editor's ids are taken.
+    int SearchNewLevelId() const;
+    // Each of these gives the id of the level to edit: a new one, the one that exists, or a copy of someone else's.
+    int CreateNewLevelData() { return CreateLevelData(SearchNewLevelId(), true); }
+    int CreateLevelData(int id, bool ignoreOwner);
+    int DuplicateLevelData(int id);
+    void DebugDumpLevelData(int id) const;
+
+    // These mark the level as modified when they change it. The id 0 does nothing, and any other unknown one throws.
+    void EditSetColorRate(int id, Block::Color color, int rate);
+    void EditSetLevelName(int id, std::string name);
+    void EditSetLevelGroup(int id, std::string levelGroup);
+    void EditSetLevelDescription(int id, std::string desc);
+    void EditSetNormaTarget(int id, int idx, NormaTarget normaTarget);
+    void EditSetNormaTargetNum(int id, int idx, int num);
+    void EditSetMoves(int id, int num);
+    void EditSetGaugeMaxScore(int id, int num);
+    void EditSetGaugeStarScore(int id, int idx, int num);
+
+    std::optional<LevelMapObject> GetLevelMapObjXY(int id, int x, int y, MapLayer layer) const;
+    // Gives the object that was there.
+    std::optional<LevelMapObject> SetLevelMapObjXY(int id, int x, int y, MapLayer layer, LevelMapObject obj);
+
 private:
     void OnCreate() override { Register(); }
     void OnStart() override;
@@ -87,6 +117,8 @@ private:
     }
     const NormaVanish* Goal(int id, int idx) const;
     int Neighbor(int levelId, bool sameGroupOnly, int step) const;
+    LevelData* LevelToEdit(int id) const;
+    int AddOwnLevel(LevelData level);
 
     mutable int levelWarnedOf = 0;
 };

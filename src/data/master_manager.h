@@ -98,6 +98,17 @@ public:
     static std::map<std::string, std::string>& SameUser();
     void AppendLevelData(std::shared_ptr<LevelData> data) { leveldbArray.push_back(std::move(data)); }
 
+    // The keeping of the levels, which is defined in the editor's folder. Writing moves each level's goals up into its
+    // free slots. What is read replaces nothing unless all of it is valid, and shows after the next load of the scene.
+    struct MasterDataForSave;
+    std::string ToJsonForSave(bool isModOnly);
+    bool ReloadFromLoadJson(std::string_view loadJson);
+    // Takes one level in place of the one with its guid, or else as a new one.
+    bool MergeLevelFromJson(std::string_view levelJson);
+    bool SaveMasterDataToLocal();
+    bool LoadMasterDataFromLocal();
+    static const std::map<std::string, std::string>& GetSysInfo();
+
     // Triggers for a developer to set by hand. Each is acted on, and reset, in the next frame.
     bool debugDecStamina = false;
     int debugAddInfinityStamina = 0;

@@ -128,6 +128,7 @@ Routine PuzzleMain::RestartBranch() {
     const auto env = GameEnv::Instance();
     if (!std::exchange(env->isRestart, false)) co_return;
 
+    if (env->isEditMode) env->SetLevelId(LevelDesignManager::Instance()->CreateLevelData(env->numLevelId, true), false);
     state = env->isGoMap ? GameState::ChapterMap : GameState::GameSetup;
     co_yield state;
 }
@@ -154,7 +155,7 @@ Routine PuzzleMain::StartEditing(bool isNew) {
     FrontCanvas::Instance()->ChangeTo(Mode::None);
     if (!isNew && env->numLevelId == 0) env->SetLevelId(firstEditorLevelId, false);
 
-    const int levelId = env->numLevelId;
+    const int levelId = isNew ? levels->CreateNewLevelData() : levels->CreateLevelData(env->numLevelId, true);
     env->SetLevelId(levelId, false);
     env->isEditMode = true;
     Log::Info("{0}:{1}", levelId, levels->GetLevelName(levelId));

@@ -66,7 +66,10 @@ bool StageManager::IsEditing() {
 
 void StageManager::TransitPrepareField() { phase(Phase::PrepareField); }
 
-void StageManager::TransitCreateField() { phase(Phase::CreateField); }
+void StageManager::TransitCreateField() {
+    StatusManager::Instance()->DebugEditUIView(GameEnv::Instance()->IsEditing());
+    phase(Phase::CreateField);
+}
 
 void StageManager::TransitNone() {
     if (currentPhase == Phase::Idle) phase(Phase::None);

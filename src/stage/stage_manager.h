@@ -11,6 +11,7 @@
 
 #include "board/block.h"
 #include "board/shape.h"
+#include "data/level_map_object.h"
 #include "data/norma_data.h"
 #include "engine/scene/template.h"
 #include "flow/touch_records.h"
@@ -27,7 +28,6 @@ class ModeSkillCanvas;
 class OneShotAnimator;
 class Skill;
 class UnitCtrl;
-enum class MapLayer;
 struct BlockCluster;
 struct CommonEffects;
 struct MechData;
@@ -103,6 +103,14 @@ public:
 
         bool emitter() const { return !n && !ceilTerminator; }
         bool terminator() const { return !p; }
+    };
+
+    // One step of painting in the level editor.
+    struct DoParam {
+        Block::IVector2 addr;
+        MapLayer layer = MapLayer::Land;
+        LevelMapObject putObj;
+        LevelMapObject rmObj;
     };
 
     // Set with the scene.
@@ -256,6 +264,15 @@ public:
     // 0 in its last move.
     int GetModeSkillFinishCountdown() const;
 
+    // The level editor paints the map and the board together, on the first of the touched blocks. A tap puts the
+    // object that follows the cell's own in `objs`.
+    void TapMapObject(const std::vector<Ref<Object>>& directObjs, MapLayer layer,
+                      const std::vector<LevelMapObject>& objs);
+    void PutMapObject(const std::vector<Ref<Object>>& directObjs, MapLayer layer, LevelMapObject obj);
+    // False when there is no such step.
+    bool UndoEdit() { return Replay(doStack, redoStack, &DoParam::rmObj); }
+    bool RedoEdit() { return Replay(redoStack, doStack, &DoParam::putObj); }
+
 private:
     class SupplyDrop;
     struct EffectRun;
@@ -387,6 +404,12 @@ private:
     Routine Lumivex();
     Routine PlaceBonusUnits();
 
+    // editor/stage_painting.cpp
+    void PutMapObjectCore(BlockCtrl& block, MapLayer layer, LevelMapObject obj, bool isNormalEdit);
+    bool Replay(std::vector<DoParam>& from, std::vector<DoParam>& to, LevelMapObject DoParam::* obj);
+    void CreateAndAttachMapObj(BlockCtrl& block, LevelMapObject mapObj);
+    void ChangeAutoTileWithAround(Block::IVector2 addr);
+
     Phase currentPhase = Phase::None;
     bool isInPlay = false;
     bool isBlockMoving = false;
@@ -427,6 +450,8 @@ private:
     bool isFirstLumivex = false;
     bool hasWaveActed = false;
     int クリア時の残り手数 = 0;
+
+    std::vector<DoParam> doStack, redoStack;
 };
 
 }  // namespace hx

@@ -29,6 +29,8 @@ void StatusManager::Restart() {
 
     canvas.Find("Shuffle").Get<Button>().onClick.Replace(*this, [] { MasterManager::Instance()->TrgShuffle(); });
     DebugStatusView(GameEnv::Instance()->isDebugStatus);
+    InitEditView();
+    DebugEditUIView(GameEnv::Instance()->IsEditing());
 }
 
 void StatusManager::InitCounters() {

@@ -19,8 +19,11 @@
 
 namespace hx {
 
+class EditPalette;
 class Label;
 class Skill;
+enum class MapLayer;
+struct LevelMapObject;
 struct MechData;
 
 enum class StatusCheckResult { None, Sucess, Failure, FailureCauseShuffle };
@@ -132,6 +135,18 @@ public:
     void DebugStatusView(bool isView);
     void DebugGameUIView(bool) {}
 
+    // The level editor's panels, which are defined in its folder. Reading a trigger clears it.
+    void InitEditView();
+    void DebugEditUIView(bool isView);
+    void InitEditPalette();
+    bool TrgUndo() { return std::exchange(_TrgUndo, false); }
+    bool TrgRedo() { return std::exchange(_TrgRedo, false); }
+    // None while the eraser is chosen.
+    std::optional<MapLayer> GetNowEditPaletteLayer() const;
+    // Null while the chosen entry cannot be painted.
+    const std::vector<LevelMapObject>* GetNowEditPaletteObjects() const;
+    Ref<Label> txtEditInfo;
+
 private:
     // A count with its line on the developer's canvas.
     struct Counter {
@@ -168,6 +183,10 @@ private:
     std::vector<Ref<Object>> playingEffects;
     std::vector<GameEventInfo> events;
     std::deque<const GameEventData*> eventQueue;
+
+    Ref<EditPalette> editPalette;
+    bool _TrgUndo = false;
+    bool _TrgRedo = false;
 };
 
 }  // namespace hx

@@ -1,3 +1,4 @@
+#include "content/editor/editor_screens.h"
 #include "content/hud/hud_parts.h"
 #include "content/hud/hud_screens.h"
 #include "content/ui/ui.h"
@@ -42,6 +43,7 @@ void BuildStatusManager(Node root) {
 
     const Node canvas = ui::Screen(root.Child("Canvas"), SortingLayer::Hud, 10);
     AddCounters(canvas);
+    AddEditPanels(canvas);
     const Node moves = DeveloperText(canvas, "Moves").At(Anchor::topLeft, {44, -14});
     const Node norma = canvas.Child("Norma").At(Anchor::topLeft, {130, -14});
     DeveloperText(norma, "NormaText");
