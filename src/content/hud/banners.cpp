@@ -88,7 +88,7 @@ ParticleStyle Confetti() {
 
 Node AddTurnGauge(Node root, ModeSkillCanvas& overlay) {
     const Node place = HudPanel(root, "Turns", Anchor::bottom, Side::Left).Child("Place");
-    ui::ByAspect(place, {.position = {-280, 72}, .scale = 0.84f}, {.position = {0, -220}, .scale = 1.3f});
+    ui::ByAspect(place, {.position = {-276, 60}, .scale = 0.7f}, {.position = {0, -220}, .scale = 1.3f});
     const Node gauge = place.Child("Gauge").Hidden();
     anim::Spin(ui::Image(gauge, "fx_rays", {250, 250})).Get<Image>().color = ui::gold;
     ui::Image(gauge, "turn_ring");
@@ -107,6 +107,8 @@ void BuildShuffle(Node root) {
     ui::Screen(root, SortingLayer::HudEffect, 20);
     root.Add<ShuffleCanvas>();
     const Banner banner = AddHeadline(root, "banner_blue", "ui.Banner_Shuffle", "item_shuffle");
+    // The blocks gather in the middle of the board, which should stay in view.
+    banner.strip.At({0, 250});
     anim::EndOneShot(Present(anim::OneShot(root).State("Shuffle", 1.3f), banner, true, true));
 }
 

@@ -10,7 +10,8 @@ namespace hx {
 namespace {
 
 constexpr float boardHalfWidth = 364;
-constexpr Vec2 sidePanelSize{372, 800};
+// With a margin on either side.
+constexpr float sidePanelWidth = 392;
 constexpr int fewMoves = 5;
 
 // In landscape, keeps its object in the middle of the room beside the board, and small enough for it. That room
@@ -21,10 +22,10 @@ public:
 
 private:
     void Arrange() override {
-        const bool isLandscape = object().parent()->anchorMin == Anchor::centre;
+        const bool isLandscape = IsBesideBoard(object());
         const float room = std::max(screen->RectSize().x / 2 - boardHalfWidth, 1.0f);
         object().position.x = isLandscape ? float(side) * (boardHalfWidth + room / 2) : 0;
-        object().scale = Vec2{isLandscape ? std::min(room / sidePanelSize.x, 1.0f) : 1};
+        object().scale = Vec2{isLandscape ? std::min(room / sidePanelWidth, 1.0f) : 1};
     }
 
     const Ref<Object> screen;
@@ -39,8 +40,8 @@ void BuildBoardTile(Node root) {
 }
 
 void AddWitch(Node panel, HUDCanvas& hud) {
-    const Node place = ui::ByAspect(panel.Child("Witch"), {.position = {272, -166}, .scale = 0.84f},
-                                    {.position = {-20, 250}, .scale = 1.25f});
+    const Node place = ui::ByAspect(panel.Child("Witch"), {.position = {272, -156}, .scale = 0.8f},
+                                    {.position = {-10, 190}, .scale = 1.25f});
     const Node witch = ui::Image(anim::Bob(place.Child("Broom"), 4, 3), "hud_witch_idle");
     const auto wear = [&image = witch.Get<Image>()](Picture face) { return [&image, face] { image.sprite = face; }; };
     const auto isWorried = [](const Animator&) { return AreMovesRunningOut(); };
@@ -78,8 +79,10 @@ bool AreMovesRunningOut() {
            !status->isBonusTime;
 }
 
+bool IsBesideBoard(const Object& panel) { return panel.parent()->anchorMin == Anchor::centre; }
+
 Node HudPanel(Node screen, std::string name, Vec2 portraitAnchor, Side side) {
-    const float tabletScale = portraitAnchor == Anchor::top ? 0.92f : 0.97f;
+    const float tabletScale = portraitAnchor == Anchor::top ? 0.9f : 0.97f;
     const Node place =
         ui::ByAspect(screen.Child(std::move(name)), {portraitAnchor}, {portraitAnchor, {}, tabletScale}, {}, {});
     const Node panel = place.Child("Panel");

@@ -10,8 +10,9 @@ class HUDCanvas;
 enum class Side { Left = -1, Right = 1 };
 
 // A panel of the head-up display. In portrait its origin is the middle of the screen's top or bottom edge, and it is
-// 720 wide. In landscape its origin is the middle of the room beside the board, and it is 372 wide and 800 high.
+// 720 wide. In landscape its origin is the middle of the room beside the board, and it is 364 wide and 800 high.
 Node HudPanel(Node screen, std::string name, Vec2 portraitAnchor, Side side);
+bool IsBesideBoard(const Object& panel);
 
 bool AreMovesRunningOut();
 

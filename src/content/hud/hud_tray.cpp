@@ -1,7 +1,9 @@
 #include "content/hud/hud_parts.h"
 #include "content/ui/ui.h"
+#include "data/game_env.h"
 #include "data/item_master.h"
 #include "data/master_manager.h"
+#include "engine/anim/tween.h"
 #include "flow/screens/booster_button_ctrl.h"
 #include "flow/screens/hud_canvas.h"
 #include "framework/button_dependencies.h"
@@ -24,6 +26,9 @@ bool IsStageIn(std::initializer_list<Phase> phases) {
 
 bool IsSkillInHand() { return IsStageIn({Phase::UnitTouchInit, Phase::UnitTouchDecideWait, Phase::UnitTouch}); }
 
+// A trace lists the units that it would summon below the board, which is the tray's place in portrait.
+bool IsSummonListShown() { return IsStageIn({Phase::BlockTouch}) && !GameEnv::Instance()->isTapBlock; }
+
 Node CountBadge(Node parent) {
     const Node badge = ui::Image(parent, "badge", {42, 42}).At(Anchor::bottomRight, {-8, 18});
     return ui::Number(badge, ui::Digits::White, 26).At({0, 1});
@@ -34,7 +39,7 @@ void AddPortrait(Node row, int index, HUDCanvas& hud) {
     const Node slot = row.Child(Format("Unit{0}", index + 1)).Size({88, 88});
     const Node face = slot.Child("Face").Stretch();
     auto& disc = face.Add<Image>("portrait_grey");
-    auto& head = ui::Icon(face, {}, 76).Named("Head").At({0, 1}).Get<Image>();
+    auto& head = ui::Icon(face, {}, 84).Named("Head").At({0, 2}).Get<Image>();
     const Node uses = CountBadge(face);
     auto& button = slot.Add<Button>();
     button.face = face;
@@ -107,7 +112,7 @@ void AnimateSkillWindow(Node holder, Node window, HUDCanvas& hud) {
 }  // namespace
 
 void AddSkillTray(Node panel, HUDCanvas& hud) {
-    // The book lies behind the board's own layers, because the units that a touch would summon are listed over it.
+    // The book lies behind the board, so that it does not hide the summon list.
     const Node book = panel.Child("Book");
     book.Add<Canvas>(Sorting{SortingLayer::Backdrop, 1000});
     ui::ByAspect(ui::Image(book, "booster_tray"), {.position = {0, 88}}, {.scale = 0});
@@ -120,9 +125,13 @@ void AddSkillTray(Node panel, HUDCanvas& hud) {
     ui::ByAspect(portraits, {.position = {0, 153}, .scale = 0.94f, .size = Vec2{640, 88}},
                  {.position = {0, -114}, .scale = 0.94f, .size = Vec2{300, 180}});
     for (int i = 0; i < Block::colorNum; ++i) AddPortrait(portraits, i, hud);
+    portraits->Observe(IsSummonListShown, [panel, portraits](bool isShown) {
+        KillTweens(*portraits);
+        TweenTo(*portraits, portraits->alpha, isShown && !IsBesideBoard(*panel) ? 0.0f : 1.0f, 0.15f);
+    });
 
-    const Node boosters = ui::ByAspect(ui::Row(panel, 22).Named("Boosters"), {.position = {0, 58}},
-                                       {.position = {-2, -260}, .scale = 0.84f});
+    const Node boosters = ui::ByAspect(ui::Row(panel, 18).Named("Boosters"), {.position = {0, 58}},
+                                       {.position = {-3, -262}, .scale = 0.88f});
     for (const char* className : {"ItemHammer", "ItemShuffle", "ItemWand"}) {
         AddBooster(boosters, *MasterManager::Instance()->GetItemMaster(className), hud);
     }
@@ -130,21 +139,20 @@ void AddSkillTray(Node panel, HUDCanvas& hud) {
 
 void AddSkillWindow(Node panel, HUDCanvas& hud) {
     const Node window = ui::BlockTouches(ui::Image(panel, "panel")).Named("Window").Hidden();
-    ui::ByAspect(window, {.position = {0, -116}, .size = Vec2{712, 220}},
-                 {.position = {0, 200}, .size = Vec2{364, 400}});
+    ui::ByAspect(window, {.position = {0, -120}, .size = Vec2{712, 232}},
+                 {.position = {0, 166}, .size = Vec2{364, 336}});
     hud.boosterWindow = window;
 
     const Node well =
-        ui::ByAspect(ui::Image(window, "well", {136, 136}), {Anchor::left, {96, 2}}, {Anchor::top, {0, -78}, 0.8f});
+        ui::ByAspect(ui::Image(window, "well", {136, 136}), {Anchor::left, {96, 2}}, {Anchor::top, {0, -64}, 0.66f});
     hud.UnitSkillImage = ui::Icon(well, {}, 116);
-    const Node description = ui::Wrapped(ui::Text(window, "", ui::Body(26)).Named("Description"), {1, 1});
-    hud.UnitSkillDescription = ui::ByAspect(description, {.position = {76, 36}, .size = Vec2{496, 106}},
-                                            {.position = {0, -18}, .size = Vec2{316, 160}});
+    const Node description = ui::Wrapped(ui::Text(window, "", ui::Body(25)).Named("Description"), {1, 1});
+    hud.UnitSkillDescription = ui::ByAspect(description, {.position = {76, 38}, .size = Vec2{496, 112}},
+                                            {.position = {0, -6}, .size = Vec2{324, 124}});
 
-    const Node buttons =
-        ui::ByAspect(ui::Row(window, 14), {Anchor::bottom, {76, 56}}, {Anchor::bottom, {0, 58}, 0.88f});
-    hud.UnitSkillCancel = ui::Button(buttons, "ui.Hud_Cancel", Hue::Blue, {176, 66});
-    hud.UnitSkillDecide = ui::Button(buttons, "ui.Hud_Decide", Hue::Green, {176, 66});
+    const Node buttons = ui::ByAspect(ui::Row(window, 14), {Anchor::bottom, {76, 58}, 0.9f}, {Anchor::bottom, {0, 60}});
+    hud.UnitSkillCancel = ui::Button(buttons, "ui.Hud_Cancel", Hue::Blue, {156, 76});
+    hud.UnitSkillDecide = ui::Button(buttons, "ui.Hud_Decide", Hue::Green, {156, 76});
     AnimateSkillWindow(panel, window, hud);
 }
 

@@ -51,7 +51,7 @@ void BuildPraise(Node root) {
     praise.startPos = {0, 120};
     praise.endPos = {0, 190};
 
-    const Node glow = ui::Image(root, "fx_glow", {760, 300}).At(praise.endPos - Vec2{0, 20});
+    const Node glow = ui::Image(root, "fx_glow", {760, 300}).At(Lerp(praise.startPos, praise.endPos, 0.6f));
     glow.Get<Image>().color = ui::plum.WithAlpha(0.7f);
     ParticleStyle sparks = fx::Sparks(24, ui::gold, 620);
     sparks.area = {320, 40};

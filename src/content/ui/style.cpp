@@ -34,8 +34,8 @@ TextStyle Outlined(float size, Rgba outline) {
 
 TextStyle Golden(float size) {
     TextStyle style = Outlined(size);
-    style.fill = Rgba::Hex(0xfff9b8);
-    style.fillBottom = Rgba::Hex(0xffa51f);
+    style.fill = Rgba::Hex(0xffffdc);
+    style.fillBottom = Rgba::Hex(0xffc21a);
     return style;
 }
 
