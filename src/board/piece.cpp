@@ -93,7 +93,7 @@ void Piece::TransitMoveFlush(int intervalMax) {
     if (HasFallQueued()) ClearTween();
     if (HasFallQueued()) {
         Fall(intervalMax);
-    } else if (IsMoving() && !moveTwn1) {
+    } else if (IsMoving() && !IsTravelling()) {
         // It was sent to where it stood, and no animation is left to end its move.
         TransitMoveFix(false, false);
     }

@@ -87,6 +87,8 @@ public:
 
     int moveCount() const { return int(target.size()); }
     int moveDist() const;
+    // An animation is taking its picture somewhere.
+    bool IsTravelling() const { return bool(moveTwn1); }
     // The cells it passes, from the one where it last stood still.
     const std::vector<Block::IVector2>& CalcMoveRoute() const { return route; }
 

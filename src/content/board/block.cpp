@@ -32,12 +32,12 @@ private:
         if (!block->IsBaseVisible() || block->isVoid) return;
         const Vec2 place = object().WorldPosition();
         const Rgba light = fx::LightOf(block->color);
-        if (block->moveCount() > 0) {
-            fx::Flash(place, "fx_hex_outline", light, 0.85f, 1.15f, 0.3f);
+        if (block->IsTravelling()) {
+            fx::Flash(place, "fx_hex_outline", light.WithAlpha(0.6f), 0.85f, 1.15f, 0.3f);
             fx::Emitter(object(), "Sparks", fx::Sparks(3, light, 200));
             return;
         }
-        fx::Flash(place, "fx_hex", light.WithAlpha(0.8f), 0.9f, 1.3f, 0.22f);
+        fx::Flash(place, "fx_hex", light.WithAlpha(0.45f), 0.9f, 1.3f, 0.22f);
         ParticleStyle shards = fx::Debris("tile", 6);
         shards.colors = {fx::ColorOf(block->color), light};
         fx::Emitter(object(), "Shards", std::move(shards));
@@ -66,8 +66,8 @@ void BuildBlock(Node root) {
     block.MaskSprite = pictures.mask;
     block.AddMaterial.blend = Blend::Additive;
     block.shindColor = {0.36f, 0.36f, 0.36f, 1};
-    block.deadColor = {0.4f, 0.4f, 0.4f, 1};
-    block.bindMask = {0.66f, 0.62f, 0.7f, 1};
+    block.deadColor = {0.16f, 0.16f, 0.16f, 1};
+    block.bindMask = {0.84f, 0.82f, 0.86f, 1};
     block.deadAnimeDuration = 0.75f;
     root.Add<Collider>().polygon = TouchArea();
 

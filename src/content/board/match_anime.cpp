@@ -21,9 +21,9 @@ constexpr int matchLength = 3;
 Curve Swell(const ShapeMaster& shape) {
     const float strike = shape.animeDestroyDelayTime;
     return {{0, 1.01f},
-            {strike * 0.55f, 1.28f, Ease::OutBack},
-            {strike, 1.08f, Ease::InQuad},
-            {strike + 0.06f, 1.34f, Ease::OutQuad},
+            {strike * 0.55f, 1.18f, Ease::OutBack},
+            {strike, 1.04f, Ease::InQuad},
+            {strike + 0.06f, 1.26f, Ease::OutQuad},
             {shape.animePeriodTime, 1}};
 }
 

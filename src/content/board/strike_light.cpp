@@ -8,6 +8,7 @@
 #include "content/ui/style.h"
 #include "data/master_manager.h"
 #include "engine/draw/draw_list.h"
+#include "framework/collections.h"
 #include "stage/stage_manager.h"
 
 namespace hx {
@@ -27,7 +28,7 @@ float Ramp(float value, float from, float to) { return std::clamp((value - from)
 
 }  // namespace
 
-// Adds light to the stage.
+// Draws in the stage's space.
 class StrikeLight::Painter {
 public:
     Painter(DrawList& list, const Affine& stageToWorld) : list(list), stageToWorld(stageToWorld) {}
@@ -35,22 +36,31 @@ public:
     void Spot(Picture picture, Vec2 place, float scale, Rgba color, float rotation = 0) const {
         Quad(picture, place, rotation, picture.size() / pixelsPerUnit * scale, color);
     }
+    void Shade(Picture picture, Vec2 place, float alpha) const {
+        Quad(picture, place, 0, picture.size() / pixelsPerUnit, white.WithAlpha(alpha), Blend::Normal);
+    }
     void Band(Picture picture, Vec2 from, Vec2 to, float width, Rgba color) const {
         Quad(picture, (from + to) / 2.0f, AngleOf(to - from), {glm::distance(from, to), width}, color);
     }
 
 private:
-    void Quad(Picture picture, Vec2 place, float rotation, Vec2 size, Rgba color) const {
+    void Quad(Picture picture, Vec2 place, float rotation, Vec2 size, Rgba color, Blend blend = Blend::Additive) const {
         if (color.a <= 0) return;
         list.Quad(picture, stageToWorld * Affine::From(place, rotation, Vec2(1)), Rect::Around({}, size),
-                  {color, Blend::Additive});
+                  {color, blend});
     }
 
     DrawList& list;
     const Affine stageToWorld;
 };
 
+bool StrikeLight::IsGatheringAt(IVector2 cell) {
+    const auto latest = Instance();
+    return latest && latest->time < latest->strikeTime && Contains(latest->chain, Block::m2r(cell));
+}
+
 void StrikeLight::Aim(const ShapeMaster& master) {
+    Register();
     const IVector2 anchor = Block::r2m(object().position.x, object().position.y);
     const int dial60 = int(std::lround(object().rotation / 60)) - master.animeDial60;
     const ShapeData& shape = *MasterManager::Instance()->shape->GetShapeData(master.type, dial60);
@@ -64,13 +74,15 @@ void StrikeLight::Aim(const ShapeMaster& master) {
     centre /= float(chain.size());
 
     targets.clear();
-    for (const IVector2 cell : shape.AdaptEffects(start, {})) {
-        if (IsOnBoard(cell)) targets.push_back(Block::m2r(cell));
+    spared.clear();
+    const auto struck = shape.AdaptEffects(start, {});
+    for (const IVector2 cell : StageManager::Instance()->fieldAddrs) {
+        if (IsOnBoard(cell)) (Contains(struck, cell) ? targets : spared).push_back(Block::m2r(cell));
     }
     AimBeams(shape, start);
 
     const auto unit = StageManager::Instance()->SearchUnit(anchor);
-    hue = unit ? fx::LightOf(unit->color()) : ui::gold;
+    hue = unit ? fx::ColorOf(unit->color()) : ui::gold;
     strikeTime = shape.animeDestroyDelayTime;
     endTime = shape.animePeriodTime;
     time = 0;
@@ -106,25 +118,31 @@ void StrikeLight::AimBeams(const ShapeData& shape, IVector2 start) {
 void StrikeLight::Draw(DrawList& list, const Placement& placement) const {
     if (time <= 0 || time >= endTime) return;
     const Painter painter(list, placement.toWorld * object().ToParent({}).Inverse());
+    if (chain.size() > 2) DrawShade(painter);
     DrawWindUp(painter);
     if (time >= strikeTime) DrawStrike(painter, Ramp(time, strikeTime, endTime));
+}
+
+void StrikeLight::DrawShade(const Painter& painter) const {
+    const Picture mask = "tile_mask";
+    const float depth = 0.6f * Ramp(time, 0, 0.15f) * (1 - Ramp(time, endTime - 0.15f, endTime));
+    for (const Vec2 cell : spared) painter.Shade(mask, cell, depth);
 }
 
 void StrikeLight::DrawWindUp(const Painter& painter) const {
     const float charge = Ramp(time, 0, strikeTime);
     const float presence = Ramp(charge, 0, 0.4f) * (1 - Ramp(time, strikeTime, strikeTime + 0.12f));
     const float size = 0.9f + 0.16f * float(chain.size());
-    painter.Spot("fx_rays", centre, size * Lerp(0.6f, 1.0f, charge), hue.WithAlpha(presence), -90 * time);
+    painter.Spot("fx_rays", centre, size * Lerp(0.6f, 1.0f, charge), hue.WithAlpha(0.7f * presence), -90 * time);
     for (size_t i = 0; i < chain.size(); ++i) {
-        painter.Spot("fx_glow", chain[i], Lerp(1.2f, 1.9f, charge), ui::paleGold.WithAlpha(0.8f * presence));
+        painter.Spot("fx_glow", chain[i], Lerp(1.2f, 1.9f, charge), ui::paleGold.WithAlpha(0.4f * presence));
         if (i > 0) painter.Band("fx_beam", chain[i - 1], chain[i], 0.7f, white.WithAlpha(presence));
     }
     for (const Vec2 target : targets) {
         const float delay = 0.08f * glm::distance(target, centre);
         const float framed = Ramp(charge, delay, delay + 0.35f);
-        painter.Spot("fx_hex", target, 1, white.WithAlpha(0.22f * framed * presence));
         painter.Spot("fx_hex_outline", target, Lerp(1.35f, 1.0f, Eased(Ease::OutQuad, framed)),
-                     ui::paleGold.WithAlpha(framed * presence));
+                     ui::gold.WithAlpha(0.8f * framed * presence));
     }
 }
 
@@ -133,8 +151,8 @@ void StrikeLight::DrawStrike(const Painter& painter, float progress) const {
     const float reach = Eased(Ease::OutQuad, Ramp(progress, 0, 0.4f));
     for (const auto& [from, to] : beams) {
         const Vec2 head = Lerp(from, to, reach);
-        painter.Band("fx_beam", from, head, 1.5f * fade, hue.WithAlpha(fade));
-        painter.Band("fx_beam", from, head, 0.6f * fade, white);
+        painter.Band("fx_beam", from, head, 1.5f * fade, hue.WithAlpha(0.7f * fade));
+        painter.Band("fx_beam", from, head, 0.45f * fade, white);
         painter.Spot("fx_glow", head, 1.3f * fade, white.WithAlpha(fade));
     }
     if (waveRadius > 0) {
@@ -142,9 +160,9 @@ void StrikeLight::DrawStrike(const Painter& painter, float progress) const {
         const float fullScale = 2 * (waveRadius + Block::size * 0.6f) * pixelsPerUnit / ring.size().x;
         const float scale = fullScale * Lerp(0.3f, 1.0f, Eased(Ease::OutCubic, progress));
         painter.Spot(ring, centre, scale, hue.WithAlpha(fade));
-        painter.Spot(ring, centre, scale * 0.82f, white.WithAlpha(0.7f * fade));
+        painter.Spot(ring, centre, scale * 0.82f, ui::gold.WithAlpha(0.5f * fade));
     }
-    painter.Spot("fx_glow", centre, 2 + waveRadius, white.WithAlpha(0.8f * (1 - Ramp(progress, 0, 0.6f))));
+    painter.Spot("fx_glow", centre, 2 + waveRadius, hue.WithAlpha(0.45f * (1 - Ramp(progress, 0, 0.6f))));
 }
 
 }  // namespace hx

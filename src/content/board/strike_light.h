@@ -8,11 +8,14 @@
 namespace hx {
 
 // The light of a match, drawn from the shape's own effect so that it always shows the truth: first the members link
-// up and the cells to be struck are framed, then beams and a shock wave run over them.
-class StrikeLight : public Drawable {
+// up, the cells to be struck are framed and the others dimmed, then beams and a shock wave run over them.
+class StrikeLight : public Drawable, public Registered<StrikeLight> {
 public:
     // Seconds since the match began.
     float time = 0;
+
+    // Whether the cell belongs to a shape whose light has come up, but has not struck yet.
+    static bool IsGatheringAt(Block::IVector2 cell);
 
     // Reads the shape's place and turn from its object, which stands on the stage.
     void Aim(const ShapeMaster& master);
@@ -25,11 +28,12 @@ private:
     class Painter;
 
     void AimBeams(const ShapeData& shape, Block::IVector2 start);
+    void DrawShade(const Painter& painter) const;
     void DrawWindUp(const Painter& painter) const;
     void DrawStrike(const Painter& painter, float progress) const;
 
     // All in the stage's space.
-    std::vector<Vec2> chain, targets;
+    std::vector<Vec2> chain, targets, spared;
     std::vector<Beam> beams;
     Vec2 centre{};
     // Of the cells that no beam accounts for.

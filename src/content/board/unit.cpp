@@ -3,6 +3,7 @@
 #include "board/block_ctrl.h"
 #include "content/anim.h"
 #include "content/board/pieces.h"
+#include "content/board/strike_light.h"
 #include "content/fx.h"
 #include "content/ui/style.h"
 #include "engine/ui/image.h"
@@ -64,14 +65,15 @@ private:
 
 // A unit that was set off trembles until the effects it belongs to have had their turn.
 bool AwaitsEffect(const UnitCtrl& unit) {
-    return std::ranges::any_of(StageManager::Instance()->CastedShapeEffects,
+    return StrikeLight::IsGatheringAt(unit.addr()) ||
+           std::ranges::any_of(StageManager::Instance()->CastedShapeEffects,
                                [&](const Shape::Info& effect) { return Contains(effect.memberSet, unit.addr()); });
 }
 
 void Pop(const UnitCtrl& unit, int sparks) {
     const Vec2 place = unit.object().WorldPosition();
     const Rgba light = unit.GetEffectColor(unit.color());
-    fx::Flash(place, "fx_glow", light, 1.2f, 2.2f, 0.3f);
+    fx::Flash(place, "fx_glow", light.WithAlpha(0.6f), 1.2f, 2.2f, 0.3f);
     fx::Burst(place, fx::Sparks(sparks, light, 620));
 }
 
@@ -112,10 +114,10 @@ void Animate(Animator& animator, Node body, Ref<UnitCtrl> unit) {
         .OnExit([&animator] { animator.ResetTrigger("TrgAbsorb"); })
         .When(leaves, "Leave")
         .Then("Rest");
-    state("Leave", 0.3f)
-        .Key(body, Prop::Scale, {{0, 1}, {0.12f, 1.25f, Ease::OutQuad}, {0.3f, 0, Ease::InCubic}})
+    state("Leave", 0.26f)
+        .Key(body, Prop::Scale, {{0, 1}, {0.06f, 1.15f, Ease::OutQuad}, {0.26f, 0, Ease::InCubic}})
         .FromTo(body, Prop::Rotation, 0, -50, Ease::InCubic)
-        .Call(0.12f, [unit] { Pop(*unit, 12); });
+        .Call(0.1f, [unit] { Pop(*unit, 12); });
 }
 
 }  // namespace
@@ -131,8 +133,8 @@ void BuildUnit(Node root) {
     auto& looks = root.Add<UnitLooks>();
     const Node body = root.Child("Body");
     looks.unit = unit;
-    looks.glow = anim::Spin(fx::Light(body, "Glow", "unit_glow", Band(0)).Scale(0.92f).Alpha(0.85f));
-    looks.backing = fx::Sprite(body, "Backing", {}, Band(1));
+    looks.glow = anim::Spin(fx::Light(body, "Glow", "unit_glow", Band(0)).Alpha(0.85f));
+    looks.backing = fx::Sprite(body, "Backing", {}, Band(1)).Scale(1.1f);
     anim::Sway(fx::Sprite(body, "Picture", {}, Band(2)), 2.5f);
     looks.sleep = anim::Bob(fx::Sprite(body, "Sleep", "unit_sleep", Band(3)).At({-0.42f, 0.44f}), 0.035f);
 
