@@ -126,6 +126,7 @@ TEST(StagePreview, ShowsTheUnitsThatEachColourIsDealt) {
 
 TEST(StagePreview, OffersToRecoverUntilAHeartComesBack) {
     MapPlay play([] { MapPlay::player().DecStamina(5); });
+    EXPECT_EQ(play.Shown("Hearts/Icon/Number")->children().size(), 1U) << "the heart shows its 0";
     play.Touch("stage01/stagetile/unclear");
     EXPECT_FALSE(play.CanTouch("Play"));
     EXPECT_TRUE(play.CanTouch("Recover"));

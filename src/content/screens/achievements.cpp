@@ -19,7 +19,7 @@ void BuildProgress(Node row, AchievementClone& clone) {
     clone.scoreGaugeRect = full;
     clone.scoreGaugeMinWidth = 28;
     clone.gaugeScore = ui::Image(full, "gauge_fill").Pivot(Anchor::left).At(Anchor::left, {});
-    const auto [score, goal] = ui::NumberOutOf(frame, {}, ui::Digits::White, 28);
+    const auto [score, goal] = ui::NumberOutOf(frame, {}, ui::Digits::White, 32);
     clone.numberScore = score;
     clone.reqNumber = goal;
 }
@@ -64,7 +64,7 @@ void BuildList(Node root) {
 void BuildToast(Node root) {
     auto& display = root.Add<AchievementDisplay>();
     display.displayTime = toastSeconds;
-    const Node toast = root.Child("Toast").At(Anchor::top, {0, -84});
+    const Node toast = ui::ByAspect(root.Child("Toast"), {Anchor::top, {0, -152}}, {Anchor::top, {0, -84}});
     toast.Add<SortingGroup>().sorting = {SortingLayer::Popup, 100};
     display.displayUI = toast.Add<PanelGroup>();
 
@@ -75,7 +75,7 @@ void BuildToast(Node root) {
     const Node text = ui::Wrapped(ui::Text(plate, "", ui::Body(24, ui::cream)), {460, 60});
     display.displayText = ui::Aligned(text, Anchor::left).At(Anchor::left, {148, -18});
 
-    constexpr float away = 170, slide = 0.35f;
+    constexpr float away = 240, slide = 0.35f;
     toast.Add<Animator>()
         .State("Passing", toastSeconds)
         .Key(plate, Prop::ShiftY,

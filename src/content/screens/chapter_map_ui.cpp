@@ -14,12 +14,12 @@ namespace {
 
 using ui::Hue;
 
-constexpr float plateWidth = 212;
+constexpr float plateWidth = 206;
 
 void BuildHearts(Node counters, ChapterMapUICanvas& map) {
     const Node plate = ui::CounterPlate(counters, "Hearts", "icon_heart", plateWidth);
     map.heartNumber = ui::Number(plate.Find("Icon"), ui::Digits::White, 38).At({0, 3});
-    const Node time = ui::Text(plate, "", ui::Body(28)).Named("Time").Size({108, 40});
+    const Node time = ui::Text(plate, "", ui::Body(28)).Named("Time").Size({102, 40});
     map.heart_time = time;
     const Node add = ui::PictureButton(plate, "button_plus").Named("AddHearts").At(Anchor::right, {-30, 0});
     map.heart_add = add;
@@ -36,7 +36,7 @@ void BuildHearts(Node counters, ChapterMapUICanvas& map) {
 }
 
 void BuildCounters(Node root, ChapterMapUICanvas& map) {
-    const Node counters = ui::Row(root, 24).Named("Counters");
+    const Node counters = ui::Row(root, 30).Named("Counters");
     BuildHearts(counters, map);
     ui::CoinPlate(counters, plateWidth);
     const Node stars = ui::CounterPlate(counters, "Stars", "icon_star", plateWidth);
@@ -44,12 +44,12 @@ void BuildCounters(Node root, ChapterMapUICanvas& map) {
     map.mapStarNow = now;
     map.mapStarMax = max;
     ui::TurnInLandscape(counters);
-    ui::ByAspect(counters, {Anchor::top, {6, -48}}, {Anchor::topLeft, {plateWidth / 2 + 32, -142}});
+    ui::ByAspect(counters, {Anchor::top, {6, -48}}, {Anchor::topLeft, {plateWidth / 2 + 32, -148}});
 }
 
 void BuildHeading(Node root, ChapterMapUICanvas& map) {
     const Node heading = root.Child("Heading");
-    map.episodeName = ui::Ribbon(heading, "", 520).Find("Label");
+    map.episodeName = ui::BlockTouches(ui::Ribbon(heading, "", 520)).Find("Label");
     map.episodeNo = ui::ChapterPlate(heading).At({0, 52}).Find("Number");
     const ui::Place portrait{Anchor::top, {0, -158}};
     ui::ByAspect(heading, portrait, portrait, {Anchor::top, {0, -80}, 0.8f}, {Anchor::top, {0, -82}, 0.9f});

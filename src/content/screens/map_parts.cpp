@@ -31,7 +31,7 @@ Node Opens(Node button, Node root) { return Triggers(button, root, WindowMotion(
 Node Closes(Node button, Node root) { return Triggers(button, root, WindowMotion().closeTrigger); }
 
 Node CounterPlate(Node parent, std::string name, Picture icon, float width) {
-    const Node plate = Image(parent, "pill", {width, 60}).Named(std::move(name));
+    const Node plate = BlockTouches(Image(parent, "pill", {width, 60})).Named(std::move(name));
     Icon(plate, icon, 72).Named("Icon").At(Anchor::left, {18, 1});
     return plate;
 }

@@ -48,9 +48,9 @@ void BuildStars(Node page, StarInject& stars) {
 void BuildDeck(Node page, StagePreviewWindow& window) {
     const Node well = ui::Image(page, "well", {wellWidth, 176}).Named("Deck").At({0, -125});
     ui::Aligned(ui::Label(well, "ui.Preview_Deck", ui::Body(26)).Size({280, 34}), Anchor::left)
-        .At(Anchor::topLeft, {24, -38});
-    window.unitChange = ui::Button(well, "ui.Preview_Change", Hue::Blue, {170, 60}).At(Anchor::topRight, {-99, -40});
-    const Node row = ui::Row(well, 1).At({0, -36});
+        .At(Anchor::topLeft, {24, -41});
+    window.unitChange = ui::Button(well, "ui.Preview_Change", Hue::Blue, {176, 68}).At(Anchor::topRight, {-100, -43});
+    const Node row = ui::Row(well, 1).At({0, -39});
     for (int color = 0; color < Block::colorNum; ++color) {
         const Node disc = ui::PortraitDisc(row, Hue(color), 82);
         window.deckUnits.push_back(disc.Find("Portrait"));

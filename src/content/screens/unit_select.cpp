@@ -47,11 +47,15 @@ void BuildUnitCard(Node card) {
         if (*style.mark) ui::Icon(look, style.mark, 44).At({42, -8});
 
         const TextStyle letters = ui::Body(20, style.disc == Hue::Grey ? ui::ShadeOf(Hue::Grey) : ui::brown);
-        const Vec2 nameBox{cardSize.x - 14, 50}, namePlace{0, -54};
+        const Vec2 nameBox{cardSize.x - 12, 50}, namePlace{0, -54};
         if (style.field == &SelectUnitButton::E) {
             ui::Paragraph(look, "ui.Units_Soon", nameBox, letters).At(namePlace);
         } else {
-            unit.unitName = ui::Wrapped(ui::Text(look, "", letters), nameBox).At(namePlace);
+            auto& name = ui::Text(look, "", letters).Size(nameBox).At(namePlace).Get<Label>();
+            unit.unitName = name;
+            // A name without spaces shrinks, since it would break in the middle of a word.
+            look->Observe([&name] { return name.text.find(' ') != std::string::npos; },
+                          [&name](bool hasWords) { name.wraps = hasWords; });
         }
     }
     entry.flag = ui::Icon(face, "icon_flag", 48).At({-42, 62});

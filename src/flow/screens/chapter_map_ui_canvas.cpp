@@ -43,6 +43,12 @@ std::string StaminaCountdown(PlayerDataManager& player) {
 
 }  // namespace
 
+void ChapterMapUICanvas::OnCreate() {
+    Register();
+    // The hearts are redrawn only when they change, and the player may arrive with none.
+    heartNumber->SetValue(0);
+}
+
 void ChapterMapUICanvas::Restart() {
     const auto env = GameEnv::Instance();
     if (initLevelId != env->numLevelId) {

@@ -80,7 +80,7 @@ public:
     void InvokeChapterChange() { chapterChangeListeners(); }
 
 private:
-    void OnCreate() override { Register(); }
+    void OnCreate() override;
     void OnFrame() override;
 
     void Init();
