@@ -20,7 +20,7 @@ Mechs LiveMechsWhere(const Mechs& mechs, Test test) {
 
 bool IsEditing() {
     const auto env = GameEnv::Instance();
-    return env && env->isEditMode && !env->isTestPlayMode;
+    return env && env->IsEditing();
 }
 
 }  // namespace

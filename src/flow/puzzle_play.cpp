@@ -106,7 +106,7 @@ Routine PuzzleMain::CreateFieldWait() {
     HUDCanvas::Instance()->ResetISkills();
     status->InitGameEvent(env->numLevelId);
     co_await OpenCurtain();
-    state = env->isEditMode && !env->isTestPlayMode ? GameState::EditStart : GameState::GameStart;
+    state = env->IsEditing() ? GameState::EditStart : GameState::GameStart;
 }
 
 Routine PuzzleMain::TutorialStart() {

@@ -29,9 +29,10 @@ AspectData& AspectLayouter::DataFor(AspectType baseType) {
 void AspectLayouter::InitAspects() {
     if (const auto canvas = object().Get<Canvas>(); canvas && !canvas->worldCamera)
         canvas->worldCamera = Camera::Main();
-    if (std::exchange(isListening, true)) return;
-    AspectManager::Instance()->AddListener(this);
-    ChangeAspect(AspectManager::Instance()->GetAspectInfo());
+    if (manager) return;
+    manager = AspectManager::Instance();
+    manager->AddListener(this);
+    ChangeAspect(manager->GetAspectInfo());
 }
 
 bool AspectLayouter::ChangeAspect(const AspectInfo& info) {

@@ -10,6 +10,8 @@
 
 namespace hx {
 
+class AspectManager;
+
 // Marks an object that the layouts of the AspectLayouter above it know.
 class AspectElement : public Component {
 public:
@@ -31,10 +33,14 @@ public:
 
 private:
     void OnStart() override { InitAspects(); }
+    // A canvas that outlives a reload has to find the new scene's camera and manager.
+    void OnFrame() override {
+        if (!manager) InitAspects();
+    }
 
     AspectData* FindData(AspectType baseType);
 
-    bool isListening = false;
+    Ref<AspectManager> manager;
 };
 
 // Gives the image on its object the picture that was made for the current base type.

@@ -132,7 +132,8 @@ void StageManager::CreateMapObj(int x, int y, const FieldData& fd) {
 
 void StageManager::CreateAndAttachMapObj(BlockCtrl& block, const FieldData& fd, MapLayer layer) {
     if (layer == MapLayer::Mid && fd.unit) {
-        CreateChargedUnit(fd.unit, block, Block::InterType::Gravity);
+        // Nothing could ever reach a unit that was painted on a hole.
+        if (!block.isVoid || IsEditing()) CreateChargedUnit(fd.unit, block, Block::InterType::Gravity);
     } else if (const MechData* mech = fd.mechs[size_t(layer)]) {
         block.AddAttachMech(CreateMech(mech, block.mx, block.my));
     }

@@ -59,15 +59,12 @@ void StageManager::phase(Phase next) {
     Log::Info("SetPhase:{0}", next);
 }
 
-bool StageManager::IsEditing() {
-    const auto env = GameEnv::Instance();
-    return env->isEditMode && !env->isTestPlayMode;
-}
+bool StageManager::IsEditing() { return GameEnv::Instance()->IsEditing(); }
 
 void StageManager::TransitPrepareField() { phase(Phase::PrepareField); }
 
 void StageManager::TransitCreateField() {
-    StatusManager::Instance()->DebugEditUIView(GameEnv::Instance()->IsEditing());
+    StatusManager::Instance()->DebugEditUIView(IsEditing());
     phase(Phase::CreateField);
 }
 
