@@ -17,7 +17,8 @@ void BuildContinue(Node root) {
         ui::WithIcon(ui::PrimaryButton(window, "ui.Continue_ExtraMove", {440, 100}), "icon_plus").At({0, -128});
     screen.ExtraMove->onClick.Bind([modal = root.Find("Modal")] { ui::LingerAndClose(modal); });
     const Node giveUp =
-        ui::WithIcon(ui::Button(window, "ui.Continue_GiveUp", ui::Hue::Red, {360, 80}), "heart_broken").At({0, -238});
+        ui::WithIcon(ui::Button(window, "ui.Continue_GiveUp", ui::Hue::Purple, {360, 80}), "heart_broken")
+            .At({0, -238});
     screen.Retry = giveUp;
     screen.heartBreakAnime = ui::HeartBreak(root, giveUp);
 }

@@ -82,7 +82,7 @@ Node StagePlate(Node parent, Node screen) {
 
 Node HeartBreak(Node parent, Node button) {
     const Node root = parent.Child("HeartBreak").Stretch().Hidden();
-    const Node veil = Backdrop(root, 0.8f);
+    const Node veil = Backdrop(root, 0.92f);
     const Node heart = root.Child("Heart").At({0, 40}).Scale(1.9f);
     const Node whole = Image(heart, "heart_large");
     const Node loss = Text(root, "-1", Outlined(72, ShadeOf(Hue::Red))).At({0, -190});

@@ -55,7 +55,7 @@ void BuildMenuButtons(Node column, PopupCanvas& popup) {
     popup.OpenBetaMenu = MenuButton(column, "ui.Popup_Beta", Hue::Purple, "icon_gear");
     popup.cfgPpExit = MenuButton(column, "ui.Popup_Exit", Hue::Blue, "icon_home");
     popup.cfgPpRestart = MenuButton(column, "ui.Popup_Restart", Hue::Blue, "icon_retry");
-    popup.cfgPpRetire = MenuButton(column, "ui.Popup_Retire", Hue::Red, "heart_broken");
+    popup.cfgPpRetire = MenuButton(column, "ui.Popup_Retire", Hue::Purple, "heart_broken");
     popup.cfgPpRetire->doubleClickGuard = false;
     popup.cfgPpBack2Play = MenuButton(column, "ui.Popup_Back", Hue::Green, "icon_play");
 }
@@ -87,8 +87,8 @@ void BuildDeveloperRow(Node body, PopupCanvas& popup) {
 
 // Every screen brings a button of its own for players. With this one a developer reaches the popup from anywhere.
 Node BuildConfigPanel(Node root) {
-    const Node panel =
-        ui::RoundButton(root, "icon_gear", Hue::Orange, 72).Named("ConfigPanel").At(Anchor::bottomRight, {-42, 44});
+    const Node panel = ui::RoundButton(root, "icon_gear", Hue::Orange, 72).Named("ConfigPanel");
+    ui::ByAspect(panel, {Anchor::bottomRight, {-42, 214}}, {Anchor::bottomLeft, {44, 100}});
     panel->Observe([] { return GameEnv::Instance()->isDebugMenu; },
                    [panel](bool isShown) {
                        panel.Get<Button>().SetEnabled(isShown);

@@ -45,7 +45,7 @@ Node BuildDocumentWindow(Node parent, const std::string& name) {
     const Node root = parent.Child(name).Stretch();
     const Node window = ui::Window(root, "ui." + name + "_Title", {650, 780});
     ui::WayOut(window, root);
-    const Node content = ui::ContentOf(ui::ScrollList(window, "Text", {560, 650}, 6).At({4, -18}));
+    const Node content = ui::ContentOf(ui::ScrollList(window, "Text", {560, 620}, 6).At({4, -6}));
 
     const std::string text = Localize("ui." + name + "_Text") + "\n\n";
     for (size_t start = 0, end = 0; (end = text.find("\n\n", start)) != std::string::npos; start = end + 2) {
@@ -54,8 +54,8 @@ Node BuildDocumentWindow(Node parent, const std::string& name) {
             ui::Wrapped(ui::Text(content, text.substr(from, to - from), style), {530, 0}).Get<Label>().alignment =
                 Anchor::topLeft;
         };
-        add(start, headingEnd, ui::Body(28, ui::ColorOf(Hue::Purple)));
-        add(headingEnd + 1, end, ui::Body(24));
+        add(start, headingEnd, ui::Body(30, ui::ColorOf(Hue::Purple)));
+        add(headingEnd + 1, end, ui::Body(26));
         content.Child("Gap").Size({0, 12});
     }
     return root;

@@ -55,9 +55,9 @@ Node BuildStars(Node window) {
 void BuildScore(Node window, Node root) {
     const Node well = ui::Image(window, "well", {wellWidth, 164}).Named("Score").At({0, -16});
     ui::Label(well, "ui.Success_Score", ui::Body(26)).At({0, 56});
-    root.Add<ScoreInject>().scoreNumber = ui::Number(well, ui::Digits::Gold, 72).At({0, 4});
-    ui::Aligned(ui::Label(well, "ui.Success_Bonus", ui::Body(22, ui::softBrown)), Anchor::right).At({0, -54});
-    root.Add<BonusScoreInject>().scoreNumber = ui::Number(well, ui::Digits::Brown, 28, TextAlign::Left).At({10, -54});
+    root.Add<ScoreInject>().scoreNumber = ui::Number(well, ui::Digits::Gold, 68).At({0, -1});
+    ui::Aligned(ui::Label(well, "ui.Success_Bonus", ui::Body(22, ui::softBrown)), Anchor::right).At({0, -57});
+    root.Add<BonusScoreInject>().scoreNumber = ui::Number(well, ui::Digits::Brown, 28, TextAlign::Left).At({10, -57});
     ui::StagePlate(window, root).At({0, 88}).Scale(0.9f);
 }
 

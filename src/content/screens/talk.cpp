@@ -55,8 +55,8 @@ void MakeTyping(Node text, Node endMark) {
 
 Actor BuildActor(Node figures, Node bubbles, const std::string& key, const char* nameId, float side) {
     const Node spot = figures.Child(key);
-    ui::ByAspect(spot, {Anchor::bottom, {side * 232, 318}, 0.78f}, {Anchor::bottom, {side * 250, 312}, 0.76f},
-                 {Anchor::bottom, {side * 470, 200}, 0.9f}, {Anchor::bottom, {side * 490, 200}, 0.9f});
+    ui::ByAspect(spot, {Anchor::bottom, {side * 232, 340}, 0.78f}, {Anchor::bottom, {side * 250, 334}, 0.76f},
+                 {Anchor::bottom, {side * 465, 182}, 0.8f}, {Anchor::bottom, {side * 455, 156}, 0.68f});
     const Node figure = ui::Image(spot, "talk_" + key).Named("Figure");
     const Node face = ui::Image(figure, "talk_" + key + "_normal").Named(key + "Face");
     AnimateFace(face, "talk_" + key + "_");
@@ -66,7 +66,7 @@ Actor BuildActor(Node figures, Node bubbles, const std::string& key, const char*
     const Node bubble = ui::Image(bubbles, "speech_bubble", bubbleSize).Named(key + "Bubble").Hidden();
     const Node plate = ui::Image(bubble, "name_plate", {170, 52}).At(Anchor::top, {side * 232, -4});
     ui::Label(plate, nameId, ui::Outlined(26)).Size({120, 36});
-    const Node text = ui::Wrapped(ui::Text(bubble, "", ui::Body(29)), {604, 140}).Named("Text").At({-6, -2});
+    const Node text = ui::Wrapped(ui::Text(bubble, "", ui::Body(30)), {604, 140}).Named("Text").At({-6, -2});
     text.Get<Label>().alignment = Anchor::topLeft;
     const Node endMark =
         ui::Icon(bubble, "tutorial_arrow", 40).Named("EndMark").At(Anchor::bottomRight, {-42, 44}).Hidden();

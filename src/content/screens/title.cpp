@@ -1,5 +1,6 @@
 #include "content/screens/front_parts.h"
 #include "content/screens/front_screens.h"
+#include "data/game_env.h"
 #include "flow/screens/popup_canvas.h"
 #include "flow/screens/title_canvas.h"
 
@@ -8,11 +9,13 @@ namespace {
 
 // The scene is cropped mostly at its foot, so that the castle stays below the logo.
 void BuildScene(Node root) {
-    constexpr Vec2 fixedPoint{0.5f, 0.85f};
-    const Node scene = ui::Image(root, "title_scene").Pivot(fixedPoint).At(fixedPoint, {});
-    scene->Observe(
-        [root] { return root->RectSize(); },
-        [scene](Vec2 room) { scene.Scale(std::max({1.0f, room.x / scene->size.x, room.y / scene->size.y})); });
+    const Node scene = ui::Image(root, "title_scene");
+    scene->Observe([root] { return root->RectSize(); },
+                   [scene](Vec2 room) {
+                       const Vec2 fixedPoint{0.5f, room.x > room.y * 1.5f ? 0.74f : 0.85f};
+                       const Vec2 cover = room / scene->size;
+                       scene.Pivot(fixedPoint).At(fixedPoint, {}).Scale(std::max({1.0f, cover.x, cover.y}));
+                   });
 }
 
 void BuildCast(Node root, AnimState& entrance) {
@@ -23,7 +26,7 @@ void BuildCast(Node root, AnimState& entrance) {
     } cast[] = {
         {"unit_momotaro.2", {-150, 545}, {-470, 300}, 0.56f}, {"unit_neko.2", {150, 545}, {470, 300}, 0.56f},
         {"unit_alice.2", {-226, 385}, {-300, 215}, 0.72f},    {"unit_shirayuki.2", {226, 385}, {300, 215}, 0.72f},
-        {"unit_akazukin.2", {0, 365}, {0, 275}, 0.8f},
+        {"unit_akazukin.2", {0, 365}, {0, 262}, 0.8f},
     };
     float start = 0.3f;
     for (const auto& member : cast) {
@@ -59,7 +62,7 @@ void BuildLogo(Node root, AnimState& entrance) {
 
 void BuildTitle(Node root) {
     auto& title = ui::Screen(root, SortingLayer::Screen).Add<TitleCanvas>();
-    AnimState& entrance = root.Add<Animator>().State("Entering", 1.5f);
+    AnimState& entrance = root.Add<Animator>().State("Entering", 1.5f).Call(0, [] { GameEnv::KeepFps60(1.5f); });
     BuildScene(root);
     BuildCast(root, entrance);
     BuildLogo(root, entrance);

@@ -1,4 +1,5 @@
 #include "content/ui/ui.h"
+#include "data/game_env.h"
 
 namespace hx::ui {
 namespace {
@@ -53,6 +54,7 @@ Node Modal(Node root, Vec2 size, const WindowMotion& motion) {
         .Show(modal)
         .OnEnter([&controls] { controls.interactable = true; })
         .FromTo(window, Prop::Scale, 0.7f, 1, Ease::OutBack)
+        .Call(0, [] { GameEnv::KeepFps60(openSeconds); })
         .Call(openSeconds, report(motion.onOpened))
         .On(close, "Closing")
         .Then("Open");
@@ -60,6 +62,7 @@ Node Modal(Node root, Vec2 size, const WindowMotion& motion) {
     anim::FadeOut(animator.State("Closing", closeSeconds), modal, 0, closeSeconds)
         .OnEnter([&controls] { controls.interactable = false; })
         .FromTo(window, Prop::Scale, 1, 0.85f, Ease::InQuad)
+        .Call(0, [] { GameEnv::KeepFps60(closeSeconds); })
         .Call(closeSeconds, report(motion.onClosed))
         .On(open, "Opening")
         .Then("Closed");

@@ -59,12 +59,12 @@ void ModeSelectCanvas::Choose(ModeSelectResult choice) {
 
 void ModeSelectCanvas::SaveLocal() {
     AudioManager::PlayClick();
-    ShowMessage(false ? "ui.Develop_Saved" : "ui.Develop_SaveFailed");
+    ShowMessage(MasterManager::Instance()->SaveMasterDataToLocal() ? "ui.Develop_Saved" : "ui.Develop_SaveFailed");
 }
 
 void ModeSelectCanvas::LoadLocal() {
     AudioManager::PlayClick();
-    if (!false) return ShowMessage("ui.Develop_LoadFailed");
+    if (!MasterManager::Instance()->LoadMasterDataFromLocal()) return ShowMessage("ui.Develop_LoadFailed");
     ShowMessage("ui.Develop_Loaded");
     // The timer is the environment's, since the reboot is due even when this menu is left meanwhile.
     GameEnv::Instance()->After(rebootDelay, [] { GameEnv::Instance()->OnRebootButton(); });

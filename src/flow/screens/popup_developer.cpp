@@ -25,7 +25,7 @@ void PopupCanvas::BindDeveloperButtons() {
     const auto levelId = [] { return GameEnv::Instance()->numLevelId; };
 
     Bind(row.Find("Develop"), [] { GameEnv::Instance()->OnButton_Setting(false); });
-    Bind(row.Find("Edit"), [] {});
+    Bind(row.Find("Edit"), [] { LevelDesignManager::Instance()->OnButton_Setting(false); });
     Bind(prev, [=, this] { StepToLevel(prev, LevelDesignManager::Instance()->GetPrevLevelIdLoop(levelId(), false)); });
     Bind(next, [=, this] { StepToLevel(next, LevelDesignManager::Instance()->GetNextLevelIdLoop(levelId(), false)); });
     Bind(row.Find("Shuffle"), [] { MasterManager::Instance()->TrgShuffle(); });

@@ -75,6 +75,7 @@ void PopupCanvas::OnConfigButton(bool off, bool noTrigger) {
                                  levels->GetLevelDescription(levelId), levels->GetLevelNumber(levelId));
     } else {
         GameEnv::Instance()->OnButton_Setting(true);
+        levels->OnButton_Setting(true);
         PlayerDataManager::Save();
     }
 }
