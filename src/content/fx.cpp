@@ -111,4 +111,9 @@ void Flash(Vec2 world, Picture picture, Rgba color, float fromScale, float toSca
     TweenTo(*flash, flash->alpha, 0.0f, seconds).WithEase(Ease::InQuad);
 }
 
+void Shake(Object& stage, float strength) {
+    TweenValue(stage, 0, 1, 0.25f,
+               [&stage, strength](float t) { stage.shift = Direction(900 * t) * strength * (1 - t); });
+}
+
 }  // namespace hx::fx

@@ -39,5 +39,7 @@ ParticleStyle Twinkle(float rate, float area, Rgba color = white);
 void Burst(Vec2 world, ParticleStyle style, Sorting sorting = overBoard);
 // A light that grows from one scale to another while it fades.
 void Flash(Vec2 world, Picture picture, Rgba color, float fromScale, float toScale, float seconds);
+// Jolts the stage by so many world units, for a moment.
+void Shake(Object& stage, float strength);
 
 }  // namespace hx::fx

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "data/localized_text.h"
+#include "engine/scene/template.h"
 
 namespace hx {
 
@@ -32,6 +33,9 @@ struct SkillData {
     // When it is touched, the stage waits for the decide button; and it shows the trace while the skill follows one.
     bool hasNeedDecideSkill = false;
     bool hasTraceSkill = false;
+
+    // A Flourish, for a skill that acts without an effect to wait for. It may be absent.
+    Template flourish;
 
     void Fields(Archive& a);
 

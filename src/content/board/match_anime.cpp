@@ -5,7 +5,6 @@
 #include "content/fx.h"
 #include "content/ui/style.h"
 #include "data/master_manager.h"
-#include "engine/anim/tween.h"
 #include "engine/core/format.h"
 #include "framework/match_anms.h"
 #include "framework/sound.h"
@@ -27,16 +26,11 @@ Curve Swell(const ShapeMaster& shape) {
             {shape.animePeriodTime, 1}};
 }
 
-void Shake(Object& stage, float strength) {
-    TweenValue(stage, 0, 1, 0.25f,
-               [&stage, strength](float t) { stage.shift = Direction(900 * t) * strength * (1 - t); });
-}
-
 void Strike(Node root, int length) {
     if (length < matchLength) return;
     PlayOneShot(Sound::ユニットマッチ時の星エフェクト);
     fx::Burst(root->WorldPosition(), fx::Sparks(6 * length, ui::gold, 300.0f * float(length)));
-    Shake(*root->parent(), 0.025f * float(length - 2));
+    fx::Shake(*root->parent(), 0.025f * float(length - 2));
 }
 
 }  // namespace

@@ -16,14 +16,14 @@ void IssunData::OwnFields(Archive& a) { a("unitNum", unitNum); }
 void KaguyaData::OwnFields(Archive& a) { a("最低ピース数", 最低ピース数); }
 
 Routine CloneSkill::MakeEffect() {
-    for (const auto& block : BlocksWhere(IsIsolated)) {
-        if (block->color == color()) PlaceChargedUnit(unitData, block);
-    }
+    const auto isChosen = [this](const BlockCtrl& block) { return IsIsolated(block) && block.color == color(); };
+    for (const auto& block : ShowOn(BlocksWhere(isChosen))) PlaceChargedUnit(unitData, block);
     co_return;
 }
 
 Routine Issun::MakeEffect() {
-    for (const auto& block : TakeFirstKind(Data().unitNum, {IsIsolated, IsFreeMana})) PlaceChargedUnit(unitData, block);
+    const Blocks targets = TakeFirstKind(Data().unitNum, {IsIsolated, IsFreeMana});
+    for (const auto& block : ShowOn(targets)) PlaceChargedUnit(unitData, block);
     co_return;
 }
 
@@ -41,6 +41,7 @@ Routine Kaguya::MakeEffect() {
     const auto unit = PlaceChargedUnit(FindMax(affordable, &UnitData::costDiff), chosen);
     if (!unit) co_return;
     Stage().CreateEffectAppear(unit);
+    ShowOn(group, int(std::ranges::find(group, chosen) - group.begin()));
 
     const auto status = StatusManager::Instance();
     for (const auto& member : group) {

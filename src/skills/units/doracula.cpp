@@ -35,6 +35,7 @@ Routine Doracula::MakeEffect() {
         co_await Fly(bat, targetBlock->addr(), Data().batDuration, Data().batEase);
 
         const int hearts = target ? target->heart : 0;
+        ShowOn({targetBlock}, hearts);
         Strike(targetBlock, /*deadly=*/true);
         StatusManager::Instance()->IncMoves(Data().movesRecoveryRate * hearts);
     }

@@ -67,6 +67,7 @@ void MomotaroData::OwnFields(Archive& a) { a("rowLimit", rowLimit); }
 Routine Kintaro::MakeEffect() {
     PlayEffect(Data().effect);
     const Blocks targets = LowestBlockOfEachColumn();
+    AimAt(targets);
     effect->AttackEffect(0);
     co_await UntilBom();
 
@@ -101,24 +102,25 @@ Routine Jack::MakeEffect() {
 }
 
 Routine Jinn::MakeEffect() {
-    Strike(BlocksAt(Wedge(Random::Range(0, 6))));
+    Strike(ShowOn(BlocksAt(Wedge(Random::Range(0, 6)))));
     co_return;
 }
 
 Routine Momotaro::MakeEffect() {
-    switch (Stage().GetModeSkillFinishCountdown() % 3) {
+    const int pattern = Stage().GetModeSkillFinishCountdown() % 3;
+    switch (pattern) {
         case 2:
             PlayOneShot(Sound::スキル_桃太郎_犬);
-            Strike(LowestBlockOfEachColumn());
+            Strike(ShowOn(LowestBlockOfEachColumn(), pattern));
             break;
         case 1:
             PlayOneShot(Sound::スキル_桃太郎_キジ);
-            Strike(HighestBlockOfEachColumn());
+            Strike(ShowOn(HighestBlockOfEachColumn(), pattern));
             break;
         case 0:
             PlayOneShot(Sound::スキル_桃太郎_サル);
             PlayOneShot(Sound::スキル_桃太郎_桃太郎);
-            Strike(BlocksAt(Star()));
+            Strike(ShowOn(BlocksAt(Star()), pattern));
             break;
         default: break;
     }

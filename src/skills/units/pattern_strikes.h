@@ -5,7 +5,8 @@
 namespace hx {
 
 struct KintaroData : SkillData {
-    // Effect object 0, which gets "TrgAttack" and raises "TrgBom" at the stomp. It is removed at that moment.
+    // Effect object 0, which gets "TrgAttack" and raises "TrgBom" at the stomp, and an end point for each column. It is
+    // removed at that moment.
     Template effect;
     // Data may give it, but the skill has no use for it.
     int rowLimit = 2;
@@ -58,6 +59,7 @@ public:
     Routine MakeEffect() override;
 };
 
+// The flourish's detail is 2 for the dog, 1 for the pheasant and 0 for the monkey.
 struct MomotaroData : SkillData {
     // Data may give it, but the skill has no use for it.
     int rowLimit = 2;

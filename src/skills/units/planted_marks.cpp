@@ -69,6 +69,7 @@ Routine Peter::MakeEndEffect() {
 Routine BatBomb::MakeEffect() {
     if ((targetBlock = BlockToMark())) {
         co_await Fly(bat, targetBlock->addr(), Data().bbDuration, Data().bbEase);
+        ShowOn({targetBlock});
         Plant("BatBomb", targetBlock);
     }
     co_await EndTurn();
@@ -97,7 +98,7 @@ Routine BatUnit::MakeEffect() {
 }
 
 Routine BatUnit::MakeEndEffect() {
-    for (const auto& block : MarkedBlocks()) {
+    for (const auto& block : ShowOn(MarkedBlocks())) {
         block->Damage(1, nullptr, std::nullopt, /*deadly=*/true);
         PlaceChargedUnit(CheapestDeckUnit(block->color), block);
     }

@@ -57,7 +57,7 @@ Routine Neko::MakeEffect() {
 }
 
 Routine Alice::MakeEffect() {
-    Blocks blocks = BlocksWhere(IsIsolated);
+    Blocks blocks = ShowOn(BlocksWhere(IsIsolated));
     std::vector<Block::IVector2> places;
     for (const auto& block : blocks) places.push_back(block->addr());
 
@@ -83,7 +83,7 @@ Routine Rapunzel::MakeEffect() {
         if (lines.empty()) continue;
 
         const UnitDataPtr kind = start->unitData;
-        for (const auto& block : lines[Random::Range(0, int(lines.size()))]) {
+        for (const auto& block : ShowOn(lines[Random::Range(0, int(lines.size()))])) {
             if (block) block->Change(kind);
             co_yield Data().waitTime;
         }

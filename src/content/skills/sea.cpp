@@ -1,0 +1,82 @@
+#include "content/skills/staging.h"
+
+namespace hx {
+namespace {
+
+using namespace fx;
+
+constexpr Rgba deepSea = Rgba::Hex(0x0a4f9c);
+constexpr Rgba foam = Rgba::Hex(0x9ff3ff);
+
+constexpr float pufferPuff = 0.5f;
+constexpr float pufferHit = 0.9f;
+
+void Flood(const Show& show, float until, float strength) {
+    show.Veil({0, until}, deepSea, strength);
+    show.Stream({0, until}, {0, -1}, Rising({"prop_bubble"}, 40, 60, {720, 760}, 360));
+}
+
+// The puffer swims in, swells, and lets its needles fly.
+void ThousandNeedles(const Places& cells) {
+    constexpr Vec2 middle{0, 0.2f};
+    constexpr Span flight{pufferHit - 0.18f, pufferHit};
+    const Show show(pufferHit + 0.9f);
+    Flood(show, pufferHit, 0.55f);
+
+    for (const Vec2 cell : cells) {
+        show.Mark({0.2f, pufferHit}, cell, foam);
+        for (const float fan : {-0.22f, 0.0f, 0.22f}) {
+            const Vec2 tip = cell + Vec2{fan, -std::abs(fan)};
+            Actor& needle = show.Prop("prop_needle", middle).Pivot({30, 0}).Size(1.2f).Angle(AngleOf(tip - middle));
+            needle.FadeIn(flight.from, 0).Move(flight, tip, Ease::Linear).FadeOut(pufferHit + 0.08f, 0.15f);
+        }
+        show.Hit(pufferHit, cell, foam);
+        show.Burst(pufferHit, cell, Scatter({"prop_bubble", "shard_bubble_2"}, 6, 38));
+    }
+
+    Actor& fish = show.Prop("prop_puffer", {-3.6f, -1.2f}).Size(1.8f).PopIn(0, 0.12f).Rock(10, 0.22f);
+    fish.Move({0, pufferPuff - 0.08f}, middle, Ease::OutSine).Squash(pufferPuff - 0.1f).FadeOut(pufferPuff, 0);
+    Actor& puffed = show.Prop("prop_puffer_puffed", middle).Size(1.4f).FadeIn(pufferPuff, 0).Rock(4, 0.09f);
+    puffed.Grow({pufferPuff, flight.from}, 2.3f).Grow(flight, 1.3f, Ease::OutQuad).FadeOut(pufferHit, 0);
+    show.Ring(flight.from, middle, foam, 6);
+    Actor& spent = show.Prop("prop_puffer", middle).Size(1.6f).From(pufferHit).FadeIn(0, 0);
+    spent.Leap({0, 0.45f}, {3, 2}, -0.8f).Turn({0, 0.45f}, 540, Ease::Linear).PopOut(0.3f);
+}
+
+void SongOfFoam() {
+    const Show show(1.9f);
+    Flood(show, 0.7f, 0.3f);
+    Actor& mermaid = show.Prop("unit_mermaid.2", {-2.8f, -2.8f}).Size(0.7f).Angle(-8).PopIn(0);
+    mermaid.Leap({0, 1.1f}, {2.8f, -2.8f}, 2).Turn({0, 1.1f}, -35).PopOut(0.95f);
+    show.Trail({0, 1}, mermaid, Rising({"prop_note", "prop_bubble"}, 20, 64, {140, 140}));
+    for (const float time : {0.0f, 1.05f}) {
+        show.Burst(time, mermaid.PlaceAt(time), Scatter({"shard_bubble_2", "prop_bubble"}, 12, 44, 700));
+    }
+    show.Sound(0, "flourish_song");
+}
+
+// He rides the turtle across the board.
+void DragonPalaceTime() {
+    constexpr Span swim{0, 1.3f};
+    const Show show(2);
+    Flood(show, 0.9f, 0.3f);
+    const auto cross = [&](Picture picture, Vec2 offset) -> Actor& {
+        Actor& actor = show.Prop(picture, Vec2{-2.8f, -2.6f} + offset).FadeIn(0).Hover(0.12f, 0.65f).Rock(4, 0.65f);
+        return actor.Move(swim, Vec2{2.8f, -1.8f} + offset, Ease::Linear).FadeOut(swim.to - 0.2f);
+    };
+    cross("unit_urashima.2", {-0.15f, 1.4f}).Size(0.6f);
+    show.Trail(swim, cross("prop_turtle", {}).Size(2), Glitter(ui::gold, 40));
+    show.Sound(0, "flourish_palace");
+}
+
+}  // namespace
+
+void AddSeaEffects(Templates& templates) {
+    templates.Add(
+        "Skill_Harisenbon",
+        Effect({.screen = untilOut, .objects = {{.hit = pufferPuff, .end = pufferHit - endLag}}}, ThousandNeedles));
+    templates.Add("Flourish_Mermaid", Anyway(SongOfFoam));
+    templates.Add("Flourish_Urashima", Anyway(DragonPalaceTime));
+}
+
+}  // namespace hx
