@@ -18,11 +18,6 @@ Mechs LiveMechsWhere(const Mechs& mechs, Test test) {
     return found;
 }
 
-bool IsEditing() {
-    const auto env = GameEnv::Instance();
-    return env && env->IsEditing();
-}
-
 }  // namespace
 
 Ref<UnitCtrl> BlockCtrl::SetAttachUnit(Ref<UnitCtrl> newUnit) {
@@ -69,7 +64,7 @@ bool BlockCtrl::RemoveAttachMech(Ref<MechCtrl> mech) {
     if (!mech || std::erase(attachMechs, mech) == 0) return false;
     mech->SetBaseBlock(nullptr, false);
     // The block that a crate or a gem stood in for dies with it, and must not show for that moment.
-    if (mech->behind()) isNoPermitVisible = !IsEditing();
+    if (mech->behind()) isNoPermitVisible = !GameEnv::Instance()->IsEditing();
     RefreshAttachmentLooks(isNoPermitVisible);
     return true;
 }

@@ -65,7 +65,8 @@ void BuildBlock(Node root) {
     block.JointSprite = pictures.joint;
     block.MaskSprite = pictures.mask;
     block.AddMaterial.blend = Blend::Additive;
-    block.shindColor = {0.36f, 0.36f, 0.36f, 1};
+    block.maskedColor = white.WithAlpha(0.85f);
+    block.shindColor = {0.27f, 0.27f, 0.24f, 1};
     block.deadColor = {0.16f, 0.16f, 0.16f, 1};
     block.bindMask = {0.84f, 0.82f, 0.86f, 1};
     block.deadAnimeDuration = 0.75f;

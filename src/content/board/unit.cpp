@@ -134,7 +134,7 @@ void BuildUnit(Node root) {
     const Node body = root.Child("Body");
     looks.unit = unit;
     looks.glow = anim::Spin(fx::Light(body, "Glow", "unit_glow", Band(0)).Alpha(0.85f));
-    looks.backing = fx::Sprite(body, "Backing", {}, Band(1)).Scale(1.1f);
+    looks.backing = fx::Sprite(body, "Backing", {}, Band(1)).Scale(1.06f);
     anim::Sway(fx::Sprite(body, "Picture", {}, Band(2)), 2.5f);
     looks.sleep = anim::Bob(fx::Sprite(body, "Sleep", "unit_sleep", Band(3)).At({-0.42f, 0.44f}), 0.035f);
 
