@@ -43,8 +43,10 @@ bool StageManager::IsUnitFixedForLumivex() const {
 }
 
 Routine StageManager::Lumivex() {
-    hasWaveActed = false;
-    if (const auto ended = CheckModeSkillFinish(true)) QueueEndEffect(ended);
+    const auto ended = CheckModeSkillFinish(true);
+    if (ended) QueueEndEffect(ended);
+    // An end effect can leave new units for the next wave.
+    hasWaveActed = bool(ended);
     if (isFirstLumivex) {
         isLumivexModeNow = true;
         co_yield WaitWithCondition{bannerLimit, IsBannerWaiting};

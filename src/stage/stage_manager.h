@@ -103,6 +103,10 @@ public:
 
         bool emitter() const { return !n && !ceilTerminator; }
         bool terminator() const { return !p; }
+        void SetNext(DropRouteLink link) { n = link; }
+        void SetPrev(DropRouteLink link) { p = link; }
+        void SetLeft(DropRouteLink link) { lr[0] = link; }
+        void SetRight(DropRouteLink link) { lr[1] = link; }
     };
 
     // One step of painting in the level editor.

@@ -78,15 +78,16 @@ void StageManager::LinkDropRoutes() {
         Route& route = DROP_ROUTE_MAP[g];
         for (int i = 0; i < std::ssize(route); ++i) {
             DropRoute& node = route[i];
-            if (i + 1 < std::ssize(route)) node.n = DropRouteLink{g, i + 1};
-            if (i > 0) node.p = DropRouteLink{g, i - 1};
+            if (i + 1 < std::ssize(route)) node.SetNext({g, i + 1});
+            if (i > 0) node.SetPrev({g, i - 1});
 
             Block::Dir6 up = node.n ? Block::CheckNeighborDir(node.addr, route[i + 1].addr) : Block::Dir6::None;
             if (up == Block::Dir6::None) up = Block::Dir6::Up;
             const auto side = [&](int turn) {
                 return SearchDropRouteLink(*Block::GetNeighborAddr(Block::RotDir(up, turn), node.addr));
             };
-            node.lr = {side(1), side(-1)};
+            if (const auto left = side(1)) node.SetLeft(*left);
+            if (const auto right = side(-1)) node.SetRight(*right);
         }
     }
 }

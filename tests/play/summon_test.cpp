@@ -1,4 +1,5 @@
-#include "data/unit_data.h"
+#include "board/mech_db.h"
+#include "data/master_manager.h"
 #include "play/play.h"
 
 namespace hx {
@@ -101,6 +102,26 @@ TEST(Summon, AMapUnitOfAColourThatTheDeckLacksIsLeftOut) {
     EXPECT_THAT(play.UnitCells(), ElementsAre(Cell{0, 0}));
     EXPECT_NE(play.BlockAt({1, 0}).color, Block::Color::Colorless);
     EXPECT_GT(play.log.Count("is left out"), 0);
+}
+
+TEST(Summon, ABlockThatSurvivesItsHitCarriesTheNewUnit) {
+    MechData sturdy;
+    Play play(LevelWithRedGroupOf(4));
+    sturdy = *MasterManager::Instance()->mechDb->GetMechDataFromType(MechType("Glass2"));
+    sturdy.layer = MapLayer::Mid;
+    const Ref<BlockCtrl> block = play.BlockAt({0, 0});
+    block->AddAttachMech(play.stage().CreateMech(&sturdy, 0, 0));
+    play.TapCell({0, 0});
+    EXPECT_TRUE(block->IsAttachUnit());
+}
+
+TEST(Summon, AnEffectThatComesWhileBlocksAreDyingIsStillPlayed) {
+    Play play({.rows = {"rrr.g"}, .goals = {{"Block_Green", 9}}});
+    play.TouchCell({0, 0});
+    play.StepUntil([&] { return play.stage().phase() == StageManager::Phase::BlockKillWait; }, "wait for the dying");
+    play.stage().SubmitShapeEffects({4, 0}, ShapeType::Remainder, 0);
+    play.Settle();
+    EXPECT_EQ(play.GoalLeft(), 8);
 }
 
 TEST(Idle, AGroupIsHintedAfterSixSecondsOfWaiting) {

@@ -67,12 +67,17 @@ TEST(Trace, AChainCannotCrossItself) {
     EXPECT_EQ(play.BlockAt({0, 0}).phase(), Look::Masked);
 }
 
-TEST(Trace, ChargedUnitsLinkChainsOfTwoColours) {
-    const Play::Level level{.rows = {"rrrrrRGgg"}, .goals = {{"Block_Green", 9}}};
-    Play linked(level, UseTracePreset);
-    linked.Trace({{0, 0}, {5, 0}, {6, 0}, {8, 0}});
-    EXPECT_LE(linked.GoalLeft(), 7);
-    EXPECT_EQ(linked.log.Count("CalcBlockScore: 40*9"), 1);
+TEST(Trace, ChargedUnitsLinkTwoColoursWhenTheRulesSaySo) {
+    for (const auto& [rule, length] : {std::pair{"isTraceUnit", 4}, {"isConnectUnit", 7}, {"isChainGem", 7}}) {
+        Play play({.rows = {"rrrRGgg"}}, [&](Play& p) {
+            UseTracePreset(p);
+            p.Set("isConnectUnit", "false");
+            p.Set(rule, "true");
+        });
+        play.Down(play.PointOf({0, 0}));
+        for (const int x : {3, 4, 6}) play.Move(play.PointOf({x, 0}));
+        EXPECT_EQ(TracedCells(play).size(), length) << rule;
+    }
 }
 
 TEST(Trace, AChainThatEndsOnAUnitSummonsBeforeIt) {

@@ -78,6 +78,7 @@ GameOutcome PlayBotGame(Bot bot, const LevelSource& level, uint64_t seed) {
     Dice dice(~seed);
     try {
         PrepareBot(bot, driver, dice);
+        if (bot != Bot::greedy && level.kind == LevelSource::Kind::RandomMap) FlipRareRules(dice);
         Start(driver, level, dice);
         WatchForWin(outcome);
         Play(bot, driver, dice, outcome);

@@ -164,6 +164,16 @@ void PrepareBot(Bot bot, StageDriver& driver, Dice& dice) {
     driver.Equip(deck);
 }
 
+void FlipRareRules(Dice& dice) {
+    const auto env = GameEnv::Instance();
+    for (const char* name :
+         {"isNoInvolveUnit", "isNoSlipDown", "isBreakVoidMech", "isBreakUnitMech", "isAutoAbsorbSkill", "isChainGem",
+          "isLevitateUnit", "isMostShapesOnly", "isGoodWordEachTime", "isCountEachMech", "isMegamiUnitSkill",
+          "isUnitHeartSkill", "isAllSkills", "isAutoTile", "isMaskBgTile"}) {
+        if (OneIn(12, dice)) env->Set(name, !env->Get(*GameEnv::FindSetting(name)));
+    }
+}
+
 bool TakeTurn(Bot bot, StageDriver& driver, Dice& dice) {
     if (bot == Bot::monkey) return TakeMonkeyTurn(driver, dice);
     return bot == Bot::greedy ? TakeGreedyTurn(driver, dice) : TakeRandomTurn(driver, dice);

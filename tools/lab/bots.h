@@ -13,6 +13,9 @@ enum class Bot { greedy, random, monkey };
 // Sets the rules, the deck and the boosters before the stage starts.
 void PrepareBot(Bot bot, StageDriver& driver, Dice& dice);
 
+// Turns a few of the rule switches that no preset turns.
+void FlipRareRules(Dice& dice);
+
 // Makes the bot's touches of one turn, without waiting for what follows. False when it finds nothing to do.
 bool TakeTurn(Bot bot, StageDriver& driver, Dice& dice);
 

@@ -88,7 +88,7 @@ LevelDraft MakeRandomLevel(Dice& dice) {
     map.StrewBasics(colorCount);
     for (int kinds = dice.Range(1, 7); kinds > 0; --kinds) {
         const MechData& mech = AnyOf(MasterManager::Instance()->mechDb->mechDb(), dice);
-        if (mech.portal || mech.onlySkillActivation) continue;
+        if (mech.portal) continue;
         mech.exit ? map.LinkPortal(mech) : map.Strew(mech);
         const std::string target = Format("Mech_{0}", mech.group);
         if (level.goals.size() < 2 && ParseEnum<NormaTarget>(target)) level.goals.push_back({target, dice.Range(0, 4)});
