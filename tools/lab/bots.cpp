@@ -157,7 +157,8 @@ void PrepareBot(Bot bot, StageDriver& driver, Dice& dice) {
     driver.Set("isUnitHeartSkill", OneIn(8, dice) ? "true" : "false");
     const auto units = MasterManager::Instance()->GetUnitMasters(true);
     std::vector<std::string> deck;
-    while (deck.size() < Block::colorNum) {
+    // Colours go to the lowest ids first, so only a small deck gets the last characters into play.
+    for (const int size = dice.Range(1, Block::colorNum + 1); std::ssize(deck) < size;) {
         const std::string& className = AnyOf(units, dice)->className;
         if (!Contains(deck, className)) deck.push_back(className);
     }
