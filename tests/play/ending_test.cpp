@@ -86,6 +86,7 @@ TEST(Ending, ThreeShufflesInVainLoseTheStage) {
         EXPECT_TRUE(play.IsLost()) << row;
         EXPECT_EQ(play.status().CheckStatus(), StatusCheckResult::FailureCauseShuffle) << row;
         EXPECT_EQ(play.log.Count("start shuffle"), 3) << row;
+        EXPECT_THAT(play.Controls(), testing::ElementsAre(testing::Field(&Play::Control::text, "Give up"))) << row;
     }
 }
 

@@ -43,6 +43,8 @@ Driver::Driver(Options given)
 Driver::~Driver() = default;
 
 void Driver::Restart() {
+    // The wall clock goes on from where the last game left it.
+    const int64_t elapsed = game ? game->clockOffset + int64_t(game->time * Clock::ticksPerSecond) : 0;
     game.reset();
     game = std::make_unique<Engine>(EngineSetup{.seed = options.seed,
                                                 .screenSize = options.size,
@@ -54,6 +56,7 @@ void Driver::Restart() {
                                                 .desktop = std::make_shared<StandInDesktop>(*this),
                                                 .device = {.appVersion = std::string(ProgramVersion())},
                                                 .isDev = options.isDev});
+    game->clockOffset = elapsed;
     options.start(*game);
 }
 

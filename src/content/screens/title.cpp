@@ -72,7 +72,9 @@ void BuildTitle(Node root) {
     title.EnterButton = enter.Add<Button>();
     const Node prompt = enter.Child("Prompt");
     ui::ByAspect(prompt, {Anchor::bottom, {0, 126}}, {Anchor::bottom, {0, 82}});
-    const Node plate = anim::Pulse(ui::Image(prompt, "button_green", {420, 92}), 0.035f);
+    const Node face = prompt.Child("Face");
+    title.EnterButton->face = face;
+    const Node plate = anim::Pulse(ui::Image(face, "button_green", {420, 92}), 0.035f);
     ui::Label(plate, "ui.Title_Start", ui::Outlined(38, ui::ShadeOf(ui::Hue::Green))).Stretch({30, 30, 2, 8});
 
     title.ConfigButton =
