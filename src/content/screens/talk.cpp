@@ -108,7 +108,7 @@ ImageDependencies& BuildPicture(Node root) {
 
 void BuildTalk(Node root) {
     auto& talk = ui::Screen(root, SortingLayer::Screen).Add<GameEventCanvas>();
-    ui::Backdrop(root, 0.15f);
+    ui::Backdrop(root, 0.08f);
     talk.image = BuildPicture(root);
     const Node stage = root.Child("Stage").Stretch();
     const Node figures = stage.Child("Figures").Stretch();

@@ -29,11 +29,12 @@ Node BuildSpotlight(Node root) {
     return hole;
 }
 
-// Lights a part of the head-up display.
-void Aim(Node hole, std::string_view path) {
+// Lights a part of the head-up display, with room above it for its heading.
+void Aim(Node hole, std::string_view path, float headroom) {
     const auto hud = HUDCanvas::Instance();
     if (!hud) return;
-    const Rect area = hole->parent()->ToWorld().Inverse().Bounds(Node(hud->object()).Find(path)->WorldBounds());
+    Rect area = hole->parent()->ToWorld().Inverse().Bounds(Node(hud->object()).Find(path)->WorldBounds());
+    area.max.y += headroom;
     hole.At(area.Centre()).Size(area.Size() + 28.0f);
 }
 
@@ -43,21 +44,21 @@ void BuildTutorialExplain(Node root) {
     const Node hole = BuildSpotlight(ui::Screen(root, SortingLayer::HudEffect, 100));
     auto& animator = root.Add<Animator>();
     animator.State("Off").Hide(hole).On("TrgOut", "Off");
-    const auto addMask = [&](const char* trigger, const char* part) {
+    const auto addMask = [&](const char* trigger, const char* part, float headroom) {
         animator.OnAny(trigger, trigger)
             .State(trigger, 1)
             .Loop()
             .Show(hole)
-            .Drive([hole, part](float) {
-                Aim(hole, part);
+            .Drive([=](float) {
+                Aim(hole, part, headroom);
                 hole->alpha = std::min(hole->alpha + Time::Delta() * 5, 1.0f);
             })
             .On("TrgOut", "Leaving")
             .When([](const Animator&) { return !FrontCanvas::Instance()->IsMode(FrontCanvas::Mode::GameEvent); },
                   "Leaving");
     };
-    addMask("TrgMask_Goal", "Status/Panel/Goals");
-    addMask("TrgMask_Moves", "Status/Panel/Moves/moves_rosette");
+    addMask("TrgMask_Goal", "Status/Panel/Goals", 26);
+    addMask("TrgMask_Moves", "Status/Panel/Moves/moves_rosette", 0);
     anim::FadeOut(animator.State("Leaving", 0.2f), hole.Alpha(0)).Then("Off");
 }
 
