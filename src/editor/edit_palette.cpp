@@ -14,6 +14,8 @@ namespace {
 
 using Type = LevelMapObjectType;
 
+constexpr float emblemScale = 0.62f;
+
 struct EntryLooks {
     std::string label;
     std::string picture;
@@ -97,6 +99,7 @@ void EditPalette::ChangePalette(MapLayer layer, int add) {
     Log::Info("{0}:{1}", text, looks.picture);
     toggle.Find("Text").Get<Label>().text = text;
     SetEditImage(toggle.Find("Image").Get<Image>(), looks.picture);
+    toggle.Find("Image").Scale(looks.tile ? emblemScale : 1);
     for (Object* tile : toggle.Find("Tiles")->children())
         tile->SetActive(ParseEnum<Block::Color>(tile->name) == looks.tile);
 }

@@ -41,6 +41,7 @@ int LevelDesignManager::CreateLevelData(int id, bool ignoreOwner) {
     level.levelName = LevelData::NameNewStage;
     level.description = "新規ステージ";
     level.levelGroup = LevelData::GroupDebug;
+    for (NormaVanish& slot : level.norma.vanishs) slot.normaTarget = NormaTarget::None;
     return AddOwnLevel(std::move(level));
 }
 
@@ -61,6 +62,7 @@ int LevelDesignManager::AddOwnLevel(LevelData level) {
     level.isModified = true;
     const auto added = levelDb.emplace_back(std::make_shared<LevelData>(std::move(level)));
     if (!IsInCatalogue(added->levelId)) MasterManager::Instance()->AppendLevelData(added);
+    NumberingLevelNumber();
     return added->levelId;
 }
 

@@ -68,7 +68,9 @@ void AddEditPanels(Node canvas) {
     canvas->Observe([palette] { return palette->IsActiveSelf(); },
                     [](bool isShown) {
                         const auto hud = HUDCanvas::Instance();
-                        if (hud) Node(hud->object()).Find("Tray")->SetActive(!isShown);
+                        if (!hud) return;
+                        for (const char* panel : {"Tray", "Corner"})
+                            Node(hud->object()).Find(panel)->SetActive(!isShown);
                     });
 }
 

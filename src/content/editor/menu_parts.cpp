@@ -20,8 +20,8 @@ Node AddFrame(Node view, const std::string& titleId) {
 
 void AddHelpLine(Node canvas) {
     const Node panel =
-        ui::Image(canvas, "panel_dark", {680, 104}).Named("Description").At(Anchor::bottom, {0, 60}).Hidden();
-    ui::Wrapped(ui::Text(panel, "", ui::Body(24, ui::cream)), {630, 76});
+        ui::Image(canvas, "panel_dark", {680, 96}).Named("Description").At(Anchor::bottom, {0, 52}).Hidden();
+    ui::Wrapped(ui::Text(panel, "", ui::Body(24, ui::cream)), {630, 70});
     panel.Add<HelpLine>();
 }
 
@@ -32,7 +32,7 @@ Node Window(Node root, std::string name, const std::string& titleId, std::functi
     const Node backdrop = ui::Backdrop(canvas);
     const Node view = ui::ScrollList(canvas, std::move(name), {viewWidth, 0}, 14).Hidden();
     ui::ByAspect(view, {.position = {0, 4}, .size = {{viewWidth, 900}}},
-                 {.position = {0, -14}, .size = {{viewWidth, 630}}});
+                 {.position = {0, 12}, .size = {{viewWidth, 560}}});
     ui::CloseButton(AddFrame(view, titleId)).Get<Button>().onClick.Bind(std::move(close));
     AddHelpLine(canvas);
     canvas->Observe([view] { return view->IsActiveSelf(); },

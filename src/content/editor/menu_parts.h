@@ -25,6 +25,8 @@ public:
 
     const Node node;
 
+    // Gives the height of its middle, from the top of the section.
+    float NewRow(float height);
     // Places a control at the right end of a new row, or in the next half of a row.
     Node Row(Node control);
     Node Half(Node control);
@@ -34,8 +36,6 @@ public:
     Node Slider(std::string name, int min, int max);
 
 private:
-    float NewRow(float height);
-
     float rowMiddle = 0;
     bool isHalfTaken = false;
 };

@@ -15,8 +15,11 @@ constexpr Vec2 checkBoxSize{menu::rowWidth / 2, 60};
 constexpr Vec2 triggerValueSize{210, menu::controlSize.y};
 
 void AddPresets(menu::Section section) {
+    float x = -menu::rowWidth / 3;
+    const float y = section.NewRow(menu::rowHeight);
     for (const std::string name : {"TapAuto", "Trace", "TapTrace"}) {
-        section.Half(ui::Button(section.node, "ui.Preset_" + name, ui::Hue::Blue, {274, 64}));
+        ui::Button(section.node, "ui.Preset_" + name, ui::Hue::Blue, {186, 62}).At(Anchor::top, {x, y});
+        x += menu::rowWidth / 3;
     }
 }
 

@@ -28,6 +28,21 @@ PangoContext* Context() {
     return context;
 }
 
+// Valid UTF-8 in which the full-width Latin letters, which neither font has, are plain ones.
+std::string Legible(const std::string& text) {
+    g_autofree char* valid = g_utf8_make_valid(text.data(), std::ssize(text));
+    std::string legible;
+    for (const char* at = valid; *at; at = g_utf8_next_char(at)) {
+        const gunichar letter = g_utf8_get_char(at);
+        if ((letter >= U'Ａ' && letter <= U'Ｚ') || (letter >= U'ａ' && letter <= U'ｚ')) {
+            legible += char(letter - U'Ａ' + 'A');
+        } else {
+            legible.append(at, g_utf8_next_char(at) - at);
+        }
+    }
+    return legible;
+}
+
 // A text broken into lines. The lines are placed here, since Pango would give each font a line height of its own.
 class Lines {
 public:
@@ -39,8 +54,7 @@ public:
         pango_layout_set_font_description(layout.get(), font);
         pango_font_description_free(font);
 
-        g_autofree char* text = g_utf8_make_valid(block.text.data(), std::ssize(block.text));
-        pango_layout_set_text(layout.get(), text, -1);
+        pango_layout_set_text(layout.get(), Legible(block.text).c_str(), -1);
         pango_layout_set_wrap(layout.get(), PANGO_WRAP_WORD_CHAR);
         if (block.wrapWidth > 0) pango_layout_set_width(layout.get(), pango_units_from_double(block.wrapWidth));
         for (int i = 0; i < Count(); ++i) width = std::max(width, Width(i));
