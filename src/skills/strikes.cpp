@@ -36,7 +36,7 @@ void ScoreHit(const BlockCtrl& block, const DamageResult& result) {
 }
 
 Ref<UnitCtrl> PlaceChargedUnit(const UnitDataPtr& unit, const Ref<BlockCtrl>& block) {
-    if (!unit || !block || block->IsKilled() || block->IsAttachUnit()) return nullptr;
+    if (!unit || !block || block->IsKilled() || block->IsAttachSomeUnify()) return nullptr;
     return Stage().CreateChargedUnit(unit, *block, Block::InterType::Instant);
 }
 
