@@ -11,7 +11,7 @@ using namespace fx;
 
 constexpr Rgba dusk = Rgba::Hex(0xc79bff);
 constexpr Rgba blood = Rgba::Hex(0xff5a6e);
-constexpr float batSize = 1.45f;
+constexpr float batSize = 1.6f;
 constexpr Vec2 aboveBomb{0, 0.5f};
 constexpr float swarmSettles = 0.85f;
 
@@ -88,8 +88,8 @@ void Masquerade(const Places& cells) {
     constexpr int swarm = 11;
     const Vec2 cell = cells.at(0);
     const Show show(swarmSettles + 0.7f);
-    show.Veil({0, swarmSettles}, Rgba::Hex(0x3c0a34), 0.55f);
-    show.Light("fx_glow", cell, dusk).Size(5).FadeIn(0.1f, 0.6f).FadeOut(swarmSettles);
+    show.Veil({0, swarmSettles}, Rgba::Hex(0x3c0a34));
+    show.Light("fx_glow", cell, dusk.WithAlpha(0.6f)).Size(5).FadeIn(0.1f, 0.6f).FadeOut(swarmSettles);
     show.Mark({0.2f, swarmSettles}, cell, dusk);
     for (int i = 0; i < swarm; ++i) {
         const Span flight{0.02f * float(i), swarmSettles - 0.015f * float(swarm - i)};

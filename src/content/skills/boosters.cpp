@@ -14,6 +14,7 @@ void Hammer(const Places& cells) {
     const Vec2 cell = cells.at(0);
     const float side = SideOf(cell);
     const Show show(hammerHit + 0.6f);
+    show.Veil({0, hammerHit - 0.1f}, ui::night, 0.4f);
     show.Mark({0, hammerHit}, cell);
     Actor& hammer = show.Prop("item_hammer", cell + Vec2{-1.12f * side, 0.55f}).Pivot({-24, -28}).Size(2.3f).Face(side);
     hammer.PopIn(0, 0.15f)
@@ -33,10 +34,11 @@ void Wand(const Places& cells) {
     constexpr Rgba pink = Rgba::Hex(0xffb3e0);
     const Vec2 cell = cells.at(0);
     const Show show(wandTouch + 0.7f);
+    show.Veil({0, wandTouch}, ui::night, 0.4f);
     show.Mark({0, wandTouch}, cell, pink);
-    show.Light("fx_glow", cell, pink).Size(3).FadeIn(0, wandTouch).FadeOut(wandTouch);
+    show.Light("fx_glow", cell, pink.WithAlpha(0.5f)).Size(3).FadeIn(0, wandTouch).FadeOut(wandTouch);
     Actor& wand =
-        show.Prop("item_wand", cell + Vec2{0, 1.2f}).Pivot({10, 10}).Size(2).Face(SideOf(cell)).PopIn(0, 0.15f);
+        show.Prop("item_wand", cell + Vec2{0, 1.7f}).Pivot({10, 10}).Size(2).Face(SideOf(cell)).PopIn(0, 0.15f);
     wand.Spiral({0, wandTouch}, cell, -1.4f * SideOf(cell)).Rock(14, 0.37f).From(wandTouch);
     wand.Move({0.03f, 0.3f}, cell + Vec2{-0.5f * SideOf(cell), 0.9f}, Ease::OutCubic).PopOut(0.18f);
     show.Trail({0, wandTouch}, wand, Glitter(pink, 110));

@@ -47,12 +47,12 @@ void Midnight(const Object& face, float minuteAngle) {
     show.Shake(midnight, 0.07f);
 }
 
-// It stands across from the gauge of turns, and its long hand creeps up to midnight.
+// It stands near the gauge of turns, and its long hand creeps up to midnight.
 void BuildClock(Node root) {
     const Node clock = ui::Screen(root.Child("Clock"), SortingLayer::HudEffect, 14);
     root.Add<SkillEffectController>().skillEffects.push_back(clock);
     const Node place = HudPanel(clock, "Panel", Anchor::bottom, Side::Left).Child("Place");
-    ui::ByAspect(place, {.position = {282, 76}, .scale = 0.56f}, {.position = {0, -10}, .scale = 0.72f});
+    ui::ByAspect(place, {.position = {282, 76}, .scale = 0.56f}, {.position = {122, -326}, .scale = 0.52f});
     const Node face = ui::Image(place, "prop_clock");
     ui::Image(face, "prop_clock_hour");
     const Node hand = ui::Image(face, "prop_clock_minute").Rotate(MinuteAngle());

@@ -10,8 +10,8 @@ namespace {
 using namespace fx;
 
 constexpr int dwarfCount = 7;
-constexpr float dwarfSize = 1.25f;
-constexpr Vec2 onTile{0, 0.3f};
+constexpr float dwarfSize = 1.45f;
+constexpr Vec2 onTile{0, 0.4f};
 
 constexpr float raidHit = 1;
 // The miners' skill keeps these times itself.
@@ -31,15 +31,15 @@ void Chips(const Show& show, float time, Vec2 cell) {
 void Dig(const Show& show, Actor& dwarf, Vec2 cell, float hit) {
     dwarf.From(hit).Hop({-0.3f, 0}, 0.55f).Squash(0).Hop({0.1f, 0.38f}, 0.4f).PopOut(0.36f);
     dwarf.Turn({-0.3f, -0.1f}, 24).Turn({-0.1f, 0}, -28, Ease::InQuad).Turn({0.08f, 0.2f}, 0);
-    show.Prop("prop_pickaxe", dwarf.PlaceAt(hit) + Vec2{-0.3f * SideOf(cell), 0})
+    show.Prop("prop_pickaxe", dwarf.PlaceAt(hit) + Vec2{0.2f * SideOf(cell), -0.25f})
         .Face(SideOf(cell))
         .Pivot({0, -30})
-        .Angle(30)
+        .Angle(0)
         .From(hit)
         .PopIn(-0.3f, 0.12f)
         .Hop({-0.3f, 0}, 0.55f)
-        .Turn({-0.3f, -0.1f}, 60)
-        .Turn({-0.1f, 0}, -105, Ease::InQuad)
+        .Turn({-0.3f, -0.1f}, 15)
+        .Turn({-0.1f, 0}, -115, Ease::InQuad)
         .PopOut(0.1f, 0.12f);
     Chips(show, hit, cell);
 }
@@ -79,8 +79,8 @@ std::vector<Actor*> Muster(const Show& show) {
         }
         crew.push_back(&dwarf);
     }
-    for (const float size : {4.2f, 2.0f}) {
-        Actor& lantern = show.Light("fx_glow", {-2.2f, 2.6f}, ui::paleGold.WithAlpha(0.7f)).Size(size);
+    for (const float size : {5.0f, 2.6f}) {
+        Actor& lantern = show.Light("fx_glow", {-2.2f, 2.6f}, ui::paleGold.WithAlpha(0.42f)).Size(size);
         lantern.FadeIn(0.6f, 0.3f).Spiral({0.6f, minersAimed}, {0, 0.5f}, -1.6f).FadeOut(minersAimed - 0.1f);
     }
     show.Sound(0, "flourish_miners");
@@ -112,7 +112,7 @@ void BuildMiners(Node root) {
     auto& effect = AddParts(root, {});
     OnAimed(root, [&effect](const Places&) {
         const Show show(minersHit + 0.8f);
-        show.Veil({0, minersHit}, ui::night, 0.6f);
+        show.Veil({0, minersHit});
         effect.After(minersAimed - 0.05f, [show, crew = Muster(show), &effect] { SendMiners(show, crew, effect); });
     });
 }

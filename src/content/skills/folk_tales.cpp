@@ -12,10 +12,10 @@ constexpr float coronation = 0.6f;
 void SumoStomp(const Places& cells) {
     const Vec2 ground{0, CentreOf(cells).y};
     const Show show(stomp + 0.8f);
-    show.Veil({0, stomp}, ui::night, 0.45f);
+    show.Veil({0, stomp});
 
     const auto tread = [&](Actor& actor, Vec2 offset) -> Actor& {
-        actor.PopIn(0).Move({0, stomp - 0.14f}, ground + offset + Vec2{0, 3.3f}, Ease::OutCubic);
+        actor.PopIn(0).Move({0, stomp - 0.14f}, ground + offset + Vec2{0, 3}, Ease::OutCubic);
         actor.Move({stomp - 0.14f, stomp}, ground + offset, Ease::InCubic).Squash(stomp, 0.14f);
         return actor.Move({stomp + 0.25f, stomp + 0.5f}, ground + offset + Vec2{0, 1}, Ease::InQuad)
             .FadeOut(stomp + 0.25f);
@@ -23,7 +23,7 @@ void SumoStomp(const Places& cells) {
     Actor& foot = show.Prop("prop_foot", ground + Vec2{0, 1.2f}).Pivot({0, -106}).Size(1.7f);
     tread(foot, {}).Turn({0, stomp - 0.14f}, 7).Turn({stomp - 0.14f, stomp}, 0, Ease::InCubic);
     // The rest of him is in the clouds.
-    for (const Vec2 offset : {Vec2{-1.3f, 3.6f}, {0.45f, 3.6f}, {-0.45f, 3.8f}}) {
+    for (const Vec2 offset : {Vec2{-1.3f, 3.3f}, {0.45f, 3.3f}, {-0.45f, 3.45f}}) {
         tread(show.Prop("prop_smoke", ground + offset + Vec2{0, 1.2f}).Size(2), offset);
     }
 
@@ -51,14 +51,14 @@ void Dash(const Show& show, const Places& cells, Picture beast, float bound, Pic
     }
     runner.Hop({seconds, seconds + 0.3f}, 0.5f).PopOut(seconds + 0.2f);
     show.Trail({0, seconds}, runner, Puffs(ui::cream, 40));
-    show.Beam({0, 0.45f}, cells.front(), cells.back(), 1.3f, ui::gold);
+    show.Beam({0, 0.45f}, cells.front(), cells.back(), 1.1f, ui::gold.WithAlpha(0.5f));
 }
 
 // Momotaro springs from his peach, and monkeys tumble down the four rays.
 void GreatCross(const Show& show) {
     for (const Vec2 corner : {Vec2{-1, -1}, {-1, 1}, {1, -1}, {1, 1}}) {
         const Vec2 end = corner * Vec2{4 * Block::xStep, 2 * Block::yStep};
-        show.Beam({0, 0.55f}, {}, end * 1.15f, 1.3f, ui::gold);
+        show.Beam({0, 0.55f}, {}, end * 1.15f, 1.1f, ui::gold.WithAlpha(0.5f));
         Actor& monkey = show.Prop("prop_monkey", {}).Size(1.35f).Move({0, 0.45f}, end, Ease::OutCubic).PopOut(0.6f);
         show.Trail({0, 0.35f}, monkey.Turn({0, 0.45f}, -360 * corner.x, Ease::OutCubic), Glitter(ui::gold));
     }
@@ -70,7 +70,7 @@ void GreatCross(const Show& show) {
 
 void ThreeCompanions(const Flourish& on) {
     const Show show(1.3f);
-    show.Veil({0, 0.55f}, ui::night, 0.42f);
+    show.Veil({0, 0.55f});
     for (const Vec2 cell : on.places) show.Hit(0, cell);
     switch (on.detail) {
         case 2: return Dash(show, on.places, "prop_dog", 0.16f, "prop_paw_print");
@@ -85,7 +85,7 @@ void ThreeWishes(const Flourish& on) {
     const Vec2 toward = glm::normalize(CentreOf(on.places) + Vec2{0.01f, 0});
     const Vec2 jinn = -toward * 1.6f;
     const Show show(1.4f);
-    show.Veil({0, 0.6f}, ui::plum, 0.45f);
+    show.Veil({0, 0.6f}, ui::plum);
     for (const Vec2 cell : on.places) {
         const float time = 0.05f * glm::length(cell);
         show.Hit(0, cell, magic);

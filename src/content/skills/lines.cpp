@@ -34,7 +34,7 @@ float LineSeconds(float tuned) { return tuned + Block::fieldW * (0.01f + waitLag
 
 // A pole shoots along the line, striking as it goes, and is drawn in again.
 void Thrust(const Show& show, const Diagonal& line, Span span, Picture shaft, Picture tip, Rgba color) {
-    constexpr float butt = -0.2f;
+    constexpr float butt = 0.2f;
     constexpr float girth = 1.5f;
     const Span back{span.to + 0.1f, span.to + 0.3f};
     const float reach = Block::fieldW - 0.6f;
@@ -65,13 +65,13 @@ void GrowingNose(const Diagonal& line) {
     const Span span = NoseSpan();
     const Show show(span.to + 0.8f);
     show.Veil({0, span.to});
-    Actor& head = show.Prop("unit_pino_awake", line.At(-0.2f)).Pivot({0, -12}).Size(1.7f).Face(line.inward).PopIn(0);
+    Actor& head = show.Prop("unit_pino_awake", line.At(0.2f)).Pivot({0, -12}).Size(1.7f).Face(line.inward).PopIn(0);
     head.Turn({0.1f, span.from}, line.Slope() / 2)
         .Rock(3, 0.12f)
         .Squash(span.from, -0.18f)
         .Squash(span.to + 0.3f)
         .PopOut(span.to + 0.4f);
-    show.Prop("emote_exclamation", line.At(0) + Vec2{0.8f * line.inward, 1.1f}).PopIn(0.18f).PopOut(span.from);
+    show.Prop("emote_exclamation", line.At(0) + Vec2{1.2f * line.inward, 1.2f}).PopIn(0.18f).PopOut(span.from);
     Thrust(show, line, span, "prop_nose", "prop_nose_tip", sap);
     for (const float cells : {2.0f, 4.0f, 6.0f}) {
         show.Burst(Lerp(span.from, span.to, cells / Block::fieldW), line.At(cells),
@@ -89,15 +89,16 @@ void BuildNose(Node root) {
 constexpr const char* sageHead = "unit_goku_nyoibou_awake";
 constexpr float sageSize = 1.4f;
 
-Vec2 SagePlace(const Diagonal& line) { return line.At(-0.1f) + Vec2{0, 0.55f}; }
+Vec2 SagePlace(const Diagonal& line) { return line.At(0.1f) + Vec2{0, 0.85f}; }
+Vec2 CloudPlace(const Diagonal& line) { return line.At(0.2f); }
 
 void MagicStaff(const Diagonal& line) {
     const Span span{0, LineSeconds(TuningOf<GokuNyoibouData>("GokuNyoibou").duration)};
     const Show show(span.to + 0.8f);
-    show.Veil(span, ui::night, 0.45f);
+    show.Veil(span);
     show.Prop(sageHead, SagePlace(line)).Size(sageSize).Squash(0).PopOut(span.to + 0.3f);
     Thrust(show, line, span, "prop_staff", "prop_staff_cap", ui::gold);
-    show.Prop("prop_cloud", line.At(-0.1f) + Vec2{0, -0.15f}).Size(1.3f).PopOut(span.to + 0.3f);
+    show.Prop("prop_cloud", CloudPlace(line)).Size(1.3f).PopOut(span.to + 0.3f);
     show.Sound(0, "flourish_staff");
     show.Shake(span.to - 0.05f, 0.07f);
 }
@@ -114,7 +115,7 @@ void BuildStaff(Node root) {
             anim::Pulse(Sprite(aim, "Dot", "prop_aim").At(line().At(float(i)) - mouth), 0.15f, 0.5f);
         }
         Sprite(aim, "Sage", sageHead).At(SagePlace(line()) - mouth).Scale(sageSize);
-        Sprite(aim, "Cloud", "prop_cloud").At(line().At(-0.1f) + Vec2{0, -0.15f} - mouth).Scale(1.3f);
+        Sprite(aim, "Cloud", "prop_cloud").At(CloudPlace(line()) - mouth).Scale(1.3f);
     };
     anim::FadeIn(animator.State("Aiming", 0.2f), aim).OnEnter(takeAim).On("TrgAttack", "Striking");
     animator.State("Striking").Hide(aim).OnEnter([line] { MagicStaff(line()); });
@@ -129,7 +130,7 @@ void Beanstalk(const Places& foot) {
     const float grown = pace * Block::fieldH;
     const auto above = [&](float rows) { return foot.at(0) + Vec2{0, rows * Block::yStep}; };
     const Show show(grown + 1);
-    show.Veil({0, grown}, ui::night, 0.45f);
+    show.Veil({0, grown});
 
     for (int row = 0; row < Block::fieldH; ++row) {
         const float time = pace * float(row);
@@ -152,7 +153,7 @@ void Beanstalk(const Places& foot) {
     Actor& tip = show.Prop("prop_stalk_tip", above(0)).Pivot({0, -40}).Size({girth, 1.1f});
     tip.Move({0, grown}, above(Block::fieldH), Ease::Linear).PopOut(grown);
     Actor& jack =
-        show.Prop("unit_jack.2", above(-0.5f)).Pivot({-120, 0}).Size(0.45f).Face(-SideOf(above(0))).Rock(8, 0.25f);
+        show.Prop("unit_jack.2", above(-0.5f)).Pivot({120, 0}).Size(0.45f).Face(SideOf(above(0))).Rock(8, 0.25f);
     jack.PopIn(0.1f).Move({0.1f, grown}, above(Block::fieldH - 1.2f), Ease::Linear).PopOut(grown + 0.15f);
     show.Prop("prop_smoke", above(Block::fieldH)).Size({2.2f, 1.5f}).PopIn(grown - 0.25f).PopOut(grown + 0.25f);
     show.Burst(0, above(0), Smoke(8, ui::paper));

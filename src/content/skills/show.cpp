@@ -70,7 +70,7 @@ void Show::Mark(Span span, Vec2 cell, Rgba color) const {
 }
 
 void Show::Hit(float time, Vec2 cell, Rgba color) const {
-    Light("fx_hex", cell, color.WithAlpha(0.75f)).From(time).FadeIn(0, 0).FadeOut(0, 0.3f);
+    Light("fx_hex", cell, color.WithAlpha(0.4f)).From(time).FadeIn(0, 0).FadeOut(0, 0.3f);
     Light("fx_hex_outline", cell, color)
         .From(time)
         .FadeIn(0, 0)
@@ -78,8 +78,9 @@ void Show::Hit(float time, Vec2 cell, Rgba color) const {
         .FadeOut(0.1f, 0.35f);
 }
 
+// A wide ring is fainter, or it would glare.
 void Show::Ring(float time, Vec2 place, Rgba color, float size) const {
-    Light("fx_ring", place, color)
+    Light("fx_ring", place, color.WithAlpha(size > 4 ? 0.45f : 0.9f))
         .Size(size / 5)
         .From(time)
         .FadeIn(0, 0)

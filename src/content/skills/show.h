@@ -26,7 +26,7 @@ public:
     // A ray that reaches from one place to another at once, and thins out.
     void Beam(Span span, Vec2 from, Vec2 to, float width, Rgba color) const;
     // Dims the stage, so that the props stand out.
-    void Veil(Span span, Rgba color = ui::night, float strength = 0.5f) const;
+    void Veil(Span span, Rgba color = ui::night, float strength = 0.56f) const;
     // A frame that closes on a cell, and holds it until it is hit.
     void Mark(Span span, Vec2 cell, Rgba color = ui::paleGold) const;
     // A cell flashes, and glows on for a moment.

@@ -9,7 +9,7 @@ using namespace fx;
 void PuppetShow(const Flourish& on) {
     constexpr float stringLength = 1.25f;
     const Show show(1.2f);
-    show.Veil({0, 0.55f}, ui::night, 0.4f);
+    show.Veil({0, 0.55f});
     for (const Vec2 cell : on.places) {
         show.Hit(0, cell);
         show.Burst(0, cell, Sparks(6, ui::gold));
@@ -32,7 +32,7 @@ void PuppetShow(const Flourish& on) {
 // He streaks by on his cloud, and his copies step out of puffs of smoke.
 void HundredMonkeys(const Flourish& on) {
     const Show show(1.4f);
-    show.Veil({0, 0.5f}, ui::night, 0.4f);
+    show.Veil({0, 0.5f});
     for (const Vec2 cell : on.places) {
         show.Hit(0, cell);
         show.Burst(0, cell, Smoke(7));
@@ -53,7 +53,7 @@ void HundredMonkeys(const Flourish& on) {
 // The mallet bounces off each block, and luck spills out.
 void LuckyMallet(const Flourish& on) {
     const Show show(1.1f);
-    show.Veil({0, 0.45f}, ui::night, 0.4f);
+    show.Veil({0, 0.45f});
     for (const Vec2 cell : on.places) {
         const float side = SideOf(cell);
         show.Hit(0, cell);
@@ -77,10 +77,10 @@ void MoonEnvoy(const Flourish& on) {
     const Vec2 chosen = on.places.at(on.detail);
     const Vec2 moon{chosen.x - 2.4f * SideOf(chosen), 2.9f};
     const Show show(1.5f);
-    show.Veil({0, 0.65f}, Rgba::Hex(0x141452), 0.5f);
+    show.Veil({0, 0.65f}, Rgba::Hex(0x141452));
     for (const Vec2 cell : on.places) show.Hit(0, cell, moonlight);
-    show.Light("fx_glow", moon, moonlight).Size(4.5f).FadeIn(0).FadeOut(0.7f);
-    show.Beam({0, 0.9f}, moon, chosen, 1.8f, moonlight.WithAlpha(0.8f));
+    show.Light("fx_glow", moon, moonlight.WithAlpha(0.6f)).Size(4.5f).FadeIn(0).FadeOut(0.7f);
+    show.Beam({0, 0.9f}, moon, chosen, 1.8f, moonlight.WithAlpha(0.45f));
     show.Mark({0, 0.8f}, chosen, moonlight);
     show.Prop("prop_moon", moon).Size(2.2f).PopIn(0).FadeOut(0.7f, 0.3f);
     Actor& princess = show.Prop("unit_kaguya.2", moon + Vec2{-0.7f * SideOf(chosen), -0.7f}).Size(0.5f).FadeIn(0.05f);

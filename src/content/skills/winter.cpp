@@ -18,7 +18,7 @@ void FrozenKiss(const Flourish& on) {
     const Vec2 middle = CentreOf(on.places);
     const float side = SideOf(middle);
     const Vec2 queen{-2.1f * side, middle.y > 0 ? -2.2f : 2.4f};
-    show.Veil({0, 0.55f}, winterNight, 0.45f);
+    show.Veil({0, 0.55f}, winterNight);
     show.Prop("unit_snowqween.2", queen).Size(0.75f).Face(side).PopIn(0, 0.14f).Hover(0.06f, 1).FadeOut(0.65f);
     for (const Vec2 cell : on.places) {
         show.Beam({0, 0.5f}, queen + Vec2{0.9f * side, 0.6f}, cell, 0.6f, frost);
@@ -46,7 +46,7 @@ ParticleStyle Gale(std::vector<Picture> pictures, float rate, Spread size, Sprea
 // The blocks tumble away on the wind.
 void Blizzard(const Flourish& on) {
     const Show show(1.3f);
-    show.Veil({0, 0.55f}, winterNight, 0.45f);
+    show.Veil({0, 0.55f}, winterNight);
     show.Stream({0, 0.55f}, {-2.5f, 0},
                 Gale({"prop_snowflake", "prop_ice_shard", "fx_spark"}, 90, {22, 60}, {-400, 400}));
     show.Stream({0, 0.55f}, {-2.5f, 0}, Gale({"fx_streak"}, 40, {140, 280}, {0}));
@@ -72,7 +72,7 @@ Actor& Flame(const Show& show, Vec2 place) {
 void MatchLight(const Places& cells) {
     constexpr Vec2 head{0.2f, 0.3f};
     const Show show(matchBurn + 0.9f);
-    show.Veil({0, matchBurn}, ui::night, 0.62f);
+    show.Veil({0, matchBurn}, ui::night, 0.68f);
 
     Actor& match = show.Prop("prop_match", head + Vec2{-2.2f, -0.7f}).Pivot({0, 46}).Size(2).Angle(50).PopIn(0, 0.12f);
     match.Move({0.1f, matchLit}, head, Ease::InCubic).Turn({0.1f, matchLit + 0.1f}, -18).FadeOut(matchBurn - 0.15f);

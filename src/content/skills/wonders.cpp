@@ -12,7 +12,7 @@ constexpr float fairyPlant = 0.85f;
 
 // A paw pads from block to block, and all its prints take at once.
 void PawStamp(const Places& cells) {
-    constexpr Rgba pink = Rgba::Hex(0xff9cc6);
+    constexpr Rgba pink = Rgba::Hex(0xff7fb4);
     if (cells.empty()) return Shrug("unit_neko_awake");
     const float pace = (pawChange - 0.25f) / float(cells.size());
     const Show show(pawChange + 0.7f);
@@ -22,7 +22,7 @@ void PawStamp(const Places& cells) {
     const auto stampTime = [&](size_t i) { return 0.1f + pace * float(i + 1); };
     for (size_t i = 0; i < way.size(); ++i) {
         show.Mark({0, pawChange}, way[i], pink);
-        Actor& print = show.Prop("prop_paw_print", way[i]).Tint(pink).Size(1.2f).Angle(i % 2 ? 15 : -15);
+        Actor& print = show.Prop("prop_paw_print", way[i]).Size(1.3f).Angle(i % 2 ? 15 : -15);
         print.PopIn(stampTime(i), 0.1f).From(pawChange).Grow({0, 0.25f}, 2, Ease::OutQuad).FadeOut(0);
         show.Sound(stampTime(i), "flourish_paw");
         show.Hit(pawChange, way[i], white);
@@ -72,15 +72,19 @@ void FairyDust(const Places& cells) {
     show.Veil({0, fairyPlant});
     show.Mark({0.3f, fairyPlant}, cell, dust);
 
-    const Vec2 start = beside + Vec2{-2.6f * side, cell.y > 0 ? -2 : 2};
+    const Vec2 start = Vec2{-2.6f * side, cell.y > 0 ? -2 : 2.4f};
+    const Vec2 loop = beside + Vec2{-0.3f * side, -1};
     const auto fly = [&](Actor& actor) -> Actor& {
-        actor.PopIn(0).Spiral({0, fairyPlant - 0.18f}, beside, side * SideOf({cell.y, 0}) * -0.9f).From(fairyPlant);
+        actor.PopIn(0)
+            .Move({0, 0.32f}, loop, Ease::InSine)
+            .Spiral({0.32f, fairyPlant - 0.18f}, beside, side)
+            .From(fairyPlant);
         return actor.Hop({-0.18f, 0}, 0.25f)
             .Move({0.12f, 0.5f}, beside + Vec2{-1.5f * side, 2.5f}, Ease::InBack)
             .PopOut(0.36f);
     };
-    fly(show.Light("fx_glow", start, dust).Size(2.6f));
-    Actor& fairy = fly(show.Prop({"prop_fairy_a", "prop_fairy_b"}, start).Size(1.6f).Face(side));
+    fly(show.Light("fx_glow", start, dust.WithAlpha(0.6f)).Size(2.6f));
+    Actor& fairy = fly(show.Prop({"prop_fairy_a", "prop_fairy_b"}, start).Size(1.8f).Face(side));
     fairy.Turn({-0.18f, -0.06f}, 18).Turn({-0.06f, 0}, -25).Turn({0.05f, 0.2f}, 0);
     show.Trail({0, fairyPlant + 0.45f}, fairy, Glitter(dust, 90));
     show.Hit(fairyPlant, cell, dust);

@@ -15,19 +15,19 @@ void HuntersShot(const Places& cells) {
     const Show show(hunterHit + 0.7f);
     const Vec2 middle = CentreOf(cells);
     const float side = -SideOf(middle);
-    const Vec2 grip{2.1f * side, middle.y < -1 ? 2.4f : -2.8f};
+    const Vec2 grip{2.1f * side, middle.y < -1 ? 2.1f : -2.9f};
     const Vec2 aim = glm::normalize(middle - grip);
     const Vec2 muzzle = grip + aim * 1.9f;
     const float angle = AngleOf({-side * aim.x, aim.y});
     show.Veil({0, hunterHit});
 
-    show.Prop("unit_akazukin.2", grip + Vec2{0.5f * side, 0.25f})
+    show.Prop("unit_akazukin.2", grip + Vec2{0.3f * side, 0.6f})
         .Size(0.62f)
         .Face(-side)
         .PopIn(0)
         .Squash(hunterShot, 0.12f)
         .PopOut(hunterHit + 0.15f);
-    Actor& gun = show.Prop("prop_popgun", grip).Pivot({-40, 8}).Size(1.5f).Face(-side).Angle(angle - 40).PopIn(0);
+    Actor& gun = show.Prop("prop_popgun", grip).Pivot({-64, 0}).Size(1.3f).Face(-side).Angle(angle - 40).PopIn(0);
     gun.Turn({0.05f, 0.45f}, angle, Ease::OutBack).From(hunterShot);
     gun.Move({0, 0.05f}, grip - aim * 0.35f, Ease::OutQuad).Move({0.05f, 0.3f}, grip).PopOut(0.35f);
     show.Burst(hunterShot, muzzle, Smoke(6));
@@ -54,7 +54,7 @@ void WingsOfJoy(const Flourish& on) {
     constexpr Rgba sky = Rgba::Hex(0x74dcff);
     constexpr Vec2 perch{0, 0.52f};
     const Show show(1.5f);
-    show.Veil({0, 0.5f}, ui::night, 0.4f);
+    show.Veil({0, 0.5f});
     for (size_t i = 0; i < on.places.size(); ++i) {
         const Vec2 cell = on.places[i];
         const Span flight{0.18f, 0.9f + 0.04f * float(i % 4)};
@@ -64,7 +64,7 @@ void WingsOfJoy(const Flourish& on) {
         };
         show.Hit(0, cell, sky);
         carry(show.Prop(TileOf(on.colors[i]), cell).Size(0.9f).Grow({0, 0.4f}, 0.65f).Rock(12, 0.5f), cell);
-        Actor& bird = show.Prop({"prop_bird_a", "prop_bird_b"}, cell + perch).Size(1.3f).Face(-SideOf(cell));
+        Actor& bird = show.Prop({"prop_bird_a", "prop_bird_b"}, cell + perch).Size(1.5f).Face(-SideOf(cell));
         show.Trail(flight, carry(bird.PopIn(0, 0.12f), cell + perch), Glitter(sky, 14));
     }
     show.Sound(0, "flourish_birds");
@@ -75,7 +75,7 @@ void LuringTune(const Flourish& on) {
     constexpr float road = -2.7f;
     constexpr float end = 1.25f;
     const Show show(end + 0.7f);
-    show.Veil({0, end - 0.3f}, ui::night, 0.4f);
+    show.Veil({0, end - 0.3f});
     Actor& piper =
         show.Prop("unit_hameln.2", {-0.6f, road + 0.7f}).Size(0.68f).PopIn(0, 0.14f).Rock(7, 0.4f).Hover(0.08f, 0.2f);
     piper.Move({0, end}, {3, road + 0.7f}, Ease::Linear).FadeOut(end - 0.2f);
@@ -103,7 +103,7 @@ void GoldenBraid(const Flourish& on) {
     const float woven = pace * float(on.places.size());
     const Show show(woven + 1);
     const Rgba hue = LightOf(on.colors.front());
-    show.Veil({0, woven}, ui::night, 0.35f);
+    show.Veil({0, woven}, ui::night, 0.45f);
     for (size_t i = 0; i < on.places.size(); ++i) {
         const Vec2 cell = on.places[i];
         const float time = pace * float(i);

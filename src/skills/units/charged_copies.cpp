@@ -31,7 +31,10 @@ Routine Kaguya::MakeEffect() {
     const auto chosen = PickOne(BlocksWhere([this](const BlockCtrl& block) {
         return block.color == color() && IsMana(block) && block.IsEnoughSameColorCluster(Data().最低ピース数);
     }));
-    if (!chosen) co_return;
+    if (!chosen) {
+        ShowOn({});
+        co_return;
+    }
     const Blocks group = chosen->sameColorCluster->members;
 
     const auto env = GameEnv::Instance();

@@ -29,7 +29,9 @@ Routine Doracula::MakeEffect() {
     const auto units = Where(UnitsOnBoard(), [this](const Ref<UnitCtrl>& unit) { return unit->color() != color(); });
     Log::Info("ユニットの数: {0}", units.size());
 
-    if (!units.empty()) {
+    if (units.empty()) {
+        ShowOn({});
+    } else {
         const Ref<UnitCtrl> target = units[Random::Range(0, int(units.size()))];
         targetBlock = target->baseBlock;
         co_await Fly(bat, targetBlock->addr(), Data().batDuration, Data().batEase);

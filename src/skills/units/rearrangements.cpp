@@ -89,6 +89,7 @@ Routine Rapunzel::MakeEffect() {
         }
         co_return;
     }
+    ShowOn({});
 }
 
 }  // namespace hx
