@@ -158,6 +158,7 @@ Routine PuzzleMain::StartEditing(bool isNew) {
     const int levelId = isNew ? levels->CreateNewLevelData() : levels->CreateLevelData(env->numLevelId, true);
     env->SetLevelId(levelId, false);
     env->isEditMode = true;
+    env->isTestPlayMode = false;
     Log::Info("{0}:{1}", levelId, levels->GetLevelName(levelId));
     co_await CloseCurtain();
     state = GameState::GameSetup;

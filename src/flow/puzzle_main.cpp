@@ -113,9 +113,12 @@ Routine PuzzleMain::OpenCurtain() {
     co_yield WaitWithCondition{curtainTimeOut, LoadScreen::CheckStartLoop};
 }
 
+// A developer can ask for a transit over any screen, whose result would then never come.
 Routine PuzzleMain::Poll(std::function<bool()> hasResult) {
+    const GameState polling = state;
     do {
-        co_yield WaitWithCondition{1, hasResult};
+        co_yield WaitWithCondition{1, [&] { return state != polling || hasResult(); }};
+        if (state != polling) co_yield state;
     } while (!isWaitSkip);
 }
 

@@ -94,9 +94,9 @@ class SheetSync : public testing::Test {
 protected:
     SheetSync() {
         game.Boot();
-        client().webServiceUrl = server.address;
-        client().spreadsheetId = "sheet-1";
-        client().servicePassword = password;
+        setenv("HEXFABLE_SHEET_URL", server.address.c_str(), true);
+        setenv("HEXFABLE_SHEET_ID", "sheet-1", true);
+        setenv("HEXFABLE_SHEET_PASSWORD", password.c_str(), true);
         // The game's time runs far faster than the server's.
         client().timeOutLimit = 1e6;
         Object& menu = Scene::Current().Create("Menu");
@@ -150,17 +150,21 @@ TEST_F(SheetSync, FieldsGoInTheirOrderInABodyOrAQuery) {
     AwaitReplies(1);
     client().usePOST = false;
     SheetConnector::GetObjectByField("Sheet", "uuid", "someone", true);
-    SheetConnector::CreateObjects("[]", "Sheet", false);
+    AwaitReplies(1);
+    GSUtil::CreateDataSheet("Unsent", std::vector{1}, false);
+    GSUtil::CreateDataSheet("Rows", std::vector{1, 2}, true);
     AwaitReplies(1);
 
     const auto requests = server.requests();
-    ASSERT_EQ(requests.size(), 2);
+    ASSERT_EQ(requests.size(), 3);
     EXPECT_THAT(requests[0].body, StartsWith("jsonData=a%3D1%26%E6%A3%AE%2B%20~&action=createObject&isJson=false&"));
     EXPECT_THAT(KeysOf(requests[0].body), ElementsAre("jsonData", "action", "isJson", "type", "uuid", "operatingSystem",
                                                       "deviceModel", "deviceName", "appVer", "ssid", "pass"));
     EXPECT_EQ(requests[1].method, "GET");
     EXPECT_THAT(requests[1].target,
                 StartsWith("/?action=getObject&type=Sheet&uuid=someone&search=uuid&operatingSystem="));
+    EXPECT_EQ(requests[2].get_param_value("jsonData"), R"([{"obj":1},{"obj":2}])");
+    EXPECT_EQ(requests[2].get_param_value("ssid"), "sheet-1");
 }
 
 TEST_F(SheetSync, EachReplyHasItsMeaning) {

@@ -15,8 +15,9 @@ public:
     // Opens the popup over the board, and presses a button of its developer row.
     void ChooseInPopup(std::string_view button);
     void CloseMenus();
-    // Switches between editing and test play, or just goes through the preview that is up.
+    // Switches between editing and test play.
     void SwitchTestPlay();
+    // Every load of the board costs a life, so this gives one first.
     void LeavePreview();
 
     // These scroll the open menu to the control first.

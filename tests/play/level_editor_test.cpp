@@ -1,5 +1,4 @@
 #include "board/block_ctrl.h"
-#include "data/game_env.h"
 #include "data/level_design_manager.h"
 #include "data/master_manager.h"
 #include "engine/json/json.h"
@@ -59,9 +58,9 @@ TEST(LevelEditor, ADesignerMakesALevelTestsItAndHasItBackAfterARestart) {
     game.Settle();
     EXPECT_EQ(game.mode(), Designer::Mode::Success);
 
-    GameEnv::Instance()->OnRebootButton();
-    game.Settle();
-    game.Choose("GoDevelop");
+    game.Wait(3);
+    game.Choose("ReturnMap");
+    game.Choose("ChapterMapUI/Develop");
     game.Choose("LocalLoadSave/Save");
     const std::string saved = Json::Write(game.level());
 
@@ -126,9 +125,7 @@ TEST(LevelEditor, TheEraserClearsAllLayersEvenOfAVoidCellAndCanBeUndone) {
     game.TakeBrush(Land, "x");
     game.Paint({2, 2});
     game.SwitchTestPlay();
-    GameEnv::Instance()->OnTestPlayButton();
-    game.Settle();
-    game.LeavePreview();
+    game.SwitchTestPlay();
     ASSERT_TRUE(StageManager::Instance()->SearchVBlock(2, 2));
 
     game.TakeBrush(Mid, "g");
@@ -185,6 +182,22 @@ TEST(LevelEditor, ShowingALevelOrEnteringWhatItHasChangesNothing) {
     EXPECT_EQ(Json::Write(game.level()), before);
     EXPECT_FALSE(game.level().isModified);
     EXPECT_FALSE(MasterManager::Instance()->isMenuOpen(MenuOpenFlag::All));
+}
+
+TEST(LevelEditor, TheDeveloperStepsOnFromAPreviewAndGetsBackToPaintingAfterATestPlay) {
+    Designer game;
+    game.EditNewLevel();
+    game.ChooseInPopup("TestPlay");
+    const int next = LevelDesignManager::Instance()->GetNextLevelIdLoop(game.levelId(), false);
+    game.Choose("ConfigPanel");
+    game.Choose("DevPopup/Next");
+    EXPECT_EQ(game.levelId(), next);
+
+    game.Choose("Front/Close");
+    game.Choose("ChapterMapUI/Develop");
+    game.Choose("StageEdit/Last");
+    game.LeavePreview();
+    EXPECT_TRUE(game.CanReach("MidToggle"));
 }
 
 // Paints with no regard for sense, and checks that the board keeps up with the map.

@@ -73,6 +73,11 @@ TEST_F(SettingsWindow, TheTriggersChangeTheSave) {
     game.Pick("UnlockUnit/Unit", unit.unitName.en);
     game.ChooseInMenu("UnlockUnit/Go");
     EXPECT_NE(game.player().GetUnitInfo(unit.guid)->state, Inventory::UnitState::D_Locked);
+
+    game.Pick("Requirement/Type", "累計ルミ回数");
+    game.Enter("IncAchievement/Value", "4");
+    game.ChooseInMenu("IncAchievement/Go");
+    EXPECT_EQ(game.player().GetRequireInfo(Require::Type::累計ルミ回数)->current, 4);
 }
 
 TEST(DeveloperControls, APlayerReachesNone) {
