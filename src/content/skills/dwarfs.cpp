@@ -31,15 +31,15 @@ void Chips(const Show& show, float time, Vec2 cell) {
 void Dig(const Show& show, Actor& dwarf, Vec2 cell, float hit) {
     dwarf.From(hit).Hop({-0.3f, 0}, 0.55f).Squash(0).Hop({0.1f, 0.38f}, 0.4f).PopOut(0.36f);
     dwarf.Turn({-0.3f, -0.1f}, 24).Turn({-0.1f, 0}, -28, Ease::InQuad).Turn({0.08f, 0.2f}, 0);
-    show.Prop("prop_pickaxe", dwarf.PlaceAt(hit) + Vec2{0.2f * SideOf(cell), -0.25f})
+    show.Prop("prop_pickaxe", dwarf.PlaceAt(hit) + Vec2{0.45f * SideOf(cell), -0.2f})
         .Face(SideOf(cell))
         .Pivot({0, -30})
         .Angle(0)
         .From(hit)
         .PopIn(-0.3f, 0.12f)
         .Hop({-0.3f, 0}, 0.55f)
-        .Turn({-0.3f, -0.1f}, 15)
-        .Turn({-0.1f, 0}, -115, Ease::InQuad)
+        .Turn({-0.3f, -0.1f}, 5)
+        .Turn({-0.1f, 0}, -150, Ease::InQuad)
         .PopOut(0.1f, 0.12f);
     Chips(show, hit, cell);
 }
@@ -119,6 +119,7 @@ void BuildMiners(Node root) {
 
 void BuildHeartDwarf(Node root) {
     root.Add<EffectWithArg>();
+    Light(root, "Glow", "fx_glow", overBoard, ui::paleGold).At(onTile).Scale(2.4f);
     Emitter(root, "Glints", Twinkle(20, 70, ui::paleGold));
     anim::Sway(Sprite(root, "Dwarf", "prop_dwarf0_a").At(onTile).Scale(dwarfSize), 14, 0.3f);
 }

@@ -21,7 +21,8 @@ constexpr Sorting props{overBoard.layer, overBoard.order - 10};
 Show::Show(float length)
     : root(Scene::Current().Create("SkillShow")), timeline(&root.Add<Animator>().State("Play", length)) {
     timeline->Call(length, [root = root] { root->Destroy(); });
-    GameEnv::KeepFps60(length);
+    // Asked for in every frame, since a later and shorter hold would replace it.
+    timeline->Drive([length](float time) { GameEnv::KeepFps60(length - time); });
 }
 
 Actor& Show::Cast(Node body, std::vector<Picture> frames, Vec2 place) const {
