@@ -154,7 +154,10 @@ void BlockCtrl::OnArrive(InterType type) {
 }
 
 void BlockCtrl::OnSettle(bool fake) {
-    if (!fake) _phase = LifePhase::Idle;
+    if (fake) return;
+    _phase = LifePhase::Idle;
+    // A squash ends on the size it began with, and a mech may have changed that on the way.
+    baseRender->object().scale = Vec2(pictureScale);
 }
 
 }  // namespace hx

@@ -51,6 +51,7 @@ struct Reach {
         }
         return false;
     }
+    static bool Line(Play::Cell cell, Play::Cell a, Play::Cell b) { return Ray(cell, a, b) || Ray(cell, b, a); }
     // On a ray that leaves `from` through a member beside it.
     bool Rays(Play::Cell cell, Play::Cell from) const {
         return std::ranges::any_of(
@@ -86,7 +87,16 @@ TEST(Match, EachShapeStrikesTheCellsThatItPromises) {
          [=](Reach r, C c) { return r.Star(c, mid) || Block::GetDist(c, mid) <= 2; }},
         {ShapeType::JackknifeObtuse5,
          {{4, 2}, {4, 3}, mid, {5, 4}, {6, 5}},
-         [=](Reach r, C c) { return r.Ring(c) || c.x == 4 || r.Ray(c, mid, {5, 4}) || r.Ray(c, {5, 4}, mid); }},
+         [=](Reach r, C c) { return r.Ring(c) || c.x == 4 || r.Line(c, mid, {5, 4}); }},
+        {ShapeType::Jackknife5,
+         {{4, 2}, {4, 3}, mid, {5, 3}, {6, 3}},
+         [=](Reach r, C c) { return r.Ring(c) || c.x == 4 || r.Line(c, mid, {5, 3}) || r.Line(c, {4, 3}, {5, 3}); }},
+        {ShapeType::Gammashape5,
+         {{4, 1}, {4, 2}, {4, 3}, mid, {5, 4}},
+         [=](Reach r, C c) { return r.Ring(c) || c.x == 4 || r.Ray(c, mid, {5, 4}); }},
+        {ShapeType::Lambdashape5,
+         {{4, 1}, {4, 2}, {4, 3}, mid, {3, 4}},
+         [=](Reach r, C c) { return r.Ring(c) || c.x == 4 || r.Ray(c, mid, {3, 4}); }},
     };
     for (const auto& [type, members, strikes] : cases) {
         SCOPED_TRACE(EnumName(type));

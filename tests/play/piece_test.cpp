@@ -130,6 +130,52 @@ TEST(Piece, NoOrderLeavesABlockMovingForGood) {
     }
 }
 
+TEST(Piece, AfterAShuffleOnlyTheBlocksOnGlassAreSmall) {
+    Play play(LevelOf({"[_s._][_s._][_s._][_s._][_s._]"}));
+    const auto sizeAt = [&](Play::Cell cell) { return play.BlockAt(cell).object().Find("Base")->scale; };
+    const Vec2 onGlass = sizeAt({0, 0}), plain = sizeAt({0, 1});
+    ASSERT_LT(onGlass.x, plain.x);
+
+    play.stage().TransitShuffleBlocks();
+    play.Settle();
+    for (const Play::Cell cell : play.stage().fieldAddrs) {
+        EXPECT_EQ(sizeAt(cell), play.MechsAt(cell).empty() ? plain : onGlass) << cell.ToString();
+    }
+}
+
+TEST(Piece, AKilledMechIsNotBroughtBackByAMove) {
+    Play play(LevelOf({"1"}));
+    const Ref<MechCtrl> crate = play.BlockAt({0, 0}).attachMechs.front();
+    play.BlockAt({0, 0}).Damage(1);
+    crate->TransitMove({0, 1}, InterType::Gravity);
+    crate->TransitMoveFix(false, false);
+    EXPECT_TRUE(crate->IsKilled());
+}
+
+TEST(Piece, ARiderFollowsItsNewBlockBackToItsOwnFormerCell) {
+    Play play(LevelOf({"G", ""}));
+    const Ref<UnitCtrl> unit = play.UnitAt({0, 1});
+    BlockCtrl& above = play.BlockAt({0, 2});
+    above.SetAttachUnit(unit);
+    above.TransitMove({0, 1}, InterType::Gravity);
+    above.TransitMoveFlush(0);
+    play.Step(30);
+    EXPECT_EQ(unit->object().position, Block::m2r(0, 1));
+}
+
+TEST(Piece, ADraggedUnitFollowsTheFingerAndGoesBackToItsCell) {
+    Play play(LevelOf({"G"}));
+    UnitCtrl& unit = play.UnitAt({0, 0});
+    unit.DragStart();
+    play.TouchCell({4, 4});
+    play.Step();
+    EXPECT_LT(glm::distance(unit.object().position, Block::m2r(4, 4)), 0.05f);
+
+    unit.DragFinish(false);
+    EXPECT_EQ(unit.object().position, Block::m2r(0, 0));
+    EXPECT_EQ(unit.phase, UnitCtrl::LifePhase::Ignition);
+}
+
 TEST(Piece, AUnitStandsOnOneBlockAndNeverOnACrate) {
     Play play(LevelOf({"G.1"}));
     const Ref<UnitCtrl> unit = play.UnitAt({0, 0});

@@ -2,6 +2,7 @@
 
 #include "data/master_manager.h"
 #include "skills/skill_play.h"
+#include "stage/deck_manager.h"
 
 namespace hx {
 namespace {
@@ -154,6 +155,14 @@ TEST(Skill, DraculaGivesTwoMovesForEachHeart) {
     EXPECT_EQ(play.status().GetMoves(), 20 - 1 + 6);
     play.Settle();
     EXPECT_EQ(play.UnitCells().size(), 1);
+}
+
+TEST(Skill, DraculaPassesOverAUnitThatIsNotOnTheBoard) {
+    SkillPlay play("Doracula");
+    const auto preview = play.stage().CreateUnit(DeckManager::Instance()->GetUnit(Green), true, false);
+    EXPECT_THAT(play.StartMode(), testing::IsEmpty());
+    EXPECT_EQ(play.log.Count("ユニットの数: 0"), 1);
+    preview->Vanish();
 }
 
 TEST(Skill, KaguyaGathersHerGroupIntoOneUnit) {

@@ -15,6 +15,11 @@ size_t MarkCount(const Play& play) {
 
 size_t EffectCount() { return Scene::Current().FindAll<SkillEffectController>().size(); }
 
+void RunEndEffect() {
+    const Ref<Skill> skill = SkillPlay::LeaderSkill();
+    Qento::EzTask(skill->MakeEndEffect(), skill).updateState();
+}
+
 void SummonLargeUnit(SkillPlay& play, Block::Color color) { play.TapCell(play.PaintFreeRow(9, color)); }
 
 // The skills that leave something behind from turn to turn.
@@ -68,6 +73,37 @@ TEST(Skill, TheBatsBecomeUnitsOnTheLastTurn) {
     while (play.stage().GetModeSkillFinishCountdown() > 0) last = play.NextTurn();
     EXPECT_EQ(last.size(), 4);
     for (const SpotChange& change : last) EXPECT_TRUE(change.after.unit && !change.after.isDying);
+}
+
+// The glass is the first mech of its cell. A bomb that went off again would clear its line.
+TEST(Skill, ABombOnGlassGoesOffOnlyOnce) {
+    SkillPlay play("BatBomb", {"....[_S.!]"});
+    const auto shapesCast = [&] { return play.stage().CastedShapeEffects.size(); };
+    RunEndEffect();
+    EXPECT_EQ(shapesCast(), 1);
+    play.BlockAt({4, 0}).Damage(1);
+    EXPECT_EQ(shapesCast(), 1);
+}
+
+TEST(Skill, AMarkWhoseBlockDiesOfTheHitGetsNoUnit) {
+    SkillPlay play("BatUnit", {"[__.&][__.!]"});
+    RunEndEffect();
+    EXPECT_TRUE(play.BlockAt({1, 0}).IsKilled());
+    EXPECT_THAT(play.UnitCells(), testing::ElementsAre(Play::Cell{0, 0}));
+}
+
+TEST(Skill, ALastTurnWithNothingToPlantStillCashesTheMarksIn) {
+    std::vector<std::string> rows(Block::fieldH, "=========");
+    rows[0] = "[^_6_][^_6_][^_6_][^_6_][^_6_][^_6_][^_6_][^_6_][^_6_]";
+    rows[1] = "rrrrrrrrr";
+    rows[8] = "[__b&]========";
+    Play play({.rows = rows, .goals = {{"Block_Red", 99}}, .hasModeSkills = true}, [](Play& p) {
+        p.Equip({"BatUnit"});
+        MasterManager::Instance()->GetUnitMaster(std::string_view("BatUnit"))->skillData->スキルターン数 = 1;
+    });
+    play.TapCell({4, 7});
+    EXPECT_EQ(MarkCount(play), 0);
+    EXPECT_EQ(play.UnitCells().size(), 2);
 }
 
 TEST(Skill, TheClockHoldsTheWolvesBack) {

@@ -34,7 +34,8 @@ void BuildGoalParticle(Node root) {
 
 void BuildScorePopup(Node root, bool isBonus) {
     const Node mover = root.Child("Mover");
-    const Node canvas = ui::InWorld(mover.Child("Canvas"), SortingLayer::Effect, 100);
+    // Over the units of a match and the shards, which are in the air just when it appears.
+    const Node canvas = ui::InWorld(mover.Child("Canvas"), SortingLayer::Effect, 2000);
     const Node number = isBonus ? ui::Number(canvas, ui::Digits::Gold, 54) : ui::Number(canvas, ui::Digits::White, 40);
     auto& popup = root.Add<ScoreEffectCanvas>();
     popup.moveObject = mover;

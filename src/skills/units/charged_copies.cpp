@@ -49,9 +49,7 @@ Routine Kaguya::MakeEffect() {
     const auto status = StatusManager::Instance();
     for (const auto& member : group) {
         if (!member || member == chosen) continue;
-        // A block that dies starts its flight into the unit at once, so its place is taken first.
-        const Vec2 place = Block::m2r(member->addr());
-        status->AddMechDamageScore(member->Damage(1, unit).mechs, false, place);
+        status->AddMechDamageScore(member->Damage(1, unit).mechs, false, Block::m2r(member->addr()));
     }
     status->AddBlockScore(int(group.size()), Block::m2r(chosen->addr()));
 }

@@ -32,7 +32,7 @@ struct HarisenbonData : SkillData {
     void OwnFields(Archive& a) override;
 };
 
-// The needles go for mechs under blocks, then for held blocks in thorns, then for what holds up a gem, then for goal
+// The needles go for mechs under blocks, then for held blocks in briars, then for what holds up a gem, then for goal
 // mechs, then for any block.
 class Harisenbon : public SkillWith<HarisenbonData> {
 public:

@@ -66,24 +66,28 @@ Routine Alice::MakeEffect() {
     co_return;
 }
 
-std::vector<Blocks> Rapunzel::FullLines(Block::IVector2 start) const {
-    using enum Block::Dir6;
-    std::vector<Blocks> lines;
-    for (const auto dir : {Up, UpperRight, LowerRight, Down, LowerLeft, UpperLeft}) {
-        Blocks line = BlocksAt(CellsAlong(start, dir, Data().convNum));
-        std::erase_if(line, [](const auto& block) { return !IsMana(*block); });
-        if (std::ssize(line) == Data().convNum) lines.push_back(std::move(line));
-    }
-    return lines;
+Blocks Rapunzel::GetDirList(Block::Dir6 dir, int count) const {
+    Blocks line = BlocksAt(CellsAlong(targetAddr, dir, count));
+    std::erase_if(line, [](const auto& block) { return !IsMana(*block); });
+    return line;
+}
+
+void Rapunzel::AddToTargetList(Blocks list, int count) {
+    if (std::ssize(list) == count) targetList.push_back(std::move(list));
 }
 
 Routine Rapunzel::MakeEffect() {
+    using enum Block::Dir6;
+    targetList.clear();
     for (const auto& start : TakeBlocks(0, IsIsolated)) {
-        const std::vector<Blocks> lines = FullLines(start->addr());
-        if (lines.empty()) continue;
+        targetAddr = start->addr();
+        for (const auto dir : {Up, UpperRight, LowerRight, Down, LowerLeft, UpperLeft}) {
+            AddToTargetList(GetDirList(dir, Data().convNum), Data().convNum);
+        }
+        if (targetList.empty()) continue;
 
         const UnitDataPtr kind = start->unitData;
-        for (const auto& block : ShowOn(lines[Random::Range(0, int(lines.size()))])) {
+        for (const auto& block : ShowOn(targetList[Random::Range(0, int(targetList.size()))])) {
             if (block) block->Change(kind);
             co_yield Data().waitTime;
         }

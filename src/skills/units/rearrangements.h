@@ -50,8 +50,13 @@ public:
     Routine MakeEffect() override;
 
 private:
-    // The lines from a start that hold nothing but mana.
-    std::vector<Blocks> FullLines(Block::IVector2 start) const;
+    // The mana on so many cells from the start.
+    Blocks GetDirList(Block::Dir6 dir, int count) const;
+    // Only a full line is kept.
+    void AddToTargetList(Blocks list, int count);
+
+    Block::IVector2 targetAddr;
+    std::vector<Blocks> targetList;
 };
 
 }  // namespace hx
