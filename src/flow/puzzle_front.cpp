@@ -34,14 +34,22 @@ int UnlockFirstTutorialLevel() {
     return levelId;
 }
 
+// The save may name a level that is gone, such as one that was made in the editor and never stored.
 int LevelWherePlayerLeftOff() {
+    const auto levels = LevelDesignManager::Instance();
     const PlayerData& save = PlayerDataManager::Instance()->playerData;
-    if (!save.lastUnlockLevel) Log::Info("last unlock level not found, use last clear level");
-    if (const auto& guid = save.lastUnlockLevel ? save.lastUnlockLevel : save.lastClearLevel) {
-        return LevelDesignManager::Instance()->GetLevelId(guid);
-    }
+    if (const int levelId = levels->GetLevelId(save.lastUnlockLevel)) return levelId;
+    Log::Info("last unlock level not found, use last clear level");
+    if (const int levelId = levels->GetLevelId(save.lastClearLevel)) return levelId;
     Log::Info("last unkick/clear level not found, start tutorial");
     return UnlockFirstTutorialLevel();
+}
+
+// The map shows the chapter of the current level, and a developer can come from the title without one.
+void EnsureCurrentLevel() {
+    const auto env = GameEnv::Instance();
+    if (!LevelDesignManager::Instance()->GetLevelData(env->numLevelId))
+        env->SetLevelId(LevelWherePlayerLeftOff(), false);
 }
 
 void ShowVersionAndUser(bool isShown) {
@@ -144,7 +152,10 @@ Routine PuzzleMain::ModeSelect() {
         case GoStageSelect: state = GameState::StageSelect; break;
         case GoStageEditNew: co_await StartEditing(true); break;
         case GoStageEditLast: co_await StartEditing(false); break;
-        case GoChapterMap: state = GameState::ChapterMap; break;
+        case GoChapterMap:
+            EnsureCurrentLevel();
+            state = GameState::ChapterMap;
+            break;
         case Cancel: state = GameState::Title; break;
     }
 }

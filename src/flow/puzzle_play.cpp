@@ -33,8 +33,8 @@ void PlayGameMusic() {
     AudioManager::Instance()->PlayBGM();
 }
 
-// A banner ends its own mode when its animation is over.
-Routine WaitForBanner(Mode mode) {
+// A banner or a talk ends its own mode when its animation is over.
+Routine WaitForEndOf(Mode mode) {
     while (FrontCanvas::Instance()->IsMode(mode)) co_yield nextFrame;
 }
 
@@ -50,10 +50,13 @@ void PuzzleMain::GameSetup_Core() {
     const int levelId = GameEnv::Instance()->numLevelId;
     const auto levels = LevelDesignManager::Instance();
     const auto stage = StageManager::Instance();
+    const NormaData* goals = levels->GetLevelNorma(levelId);
+    if (!goals) return Log::Error("Level {0} does not exist", levelId);
+
     stage->SetLevelId(levelId);
     DeckManager::Instance()->PrepareDeck();
     DeckManager::Instance()->InitDeck(levels->GetLevelColorRateArray(levelId), levelId);
-    stage->SubmitNorma(*levels->GetLevelNorma(levelId), levelId);
+    stage->SubmitNorma(*goals, levelId);
     stage->TransitPrepareField();
 }
 
@@ -120,6 +123,8 @@ Routine PuzzleMain::TutorialStart() {
 Routine PuzzleMain::GameEvent() {
     const auto front = FrontCanvas::Instance();
     GameEnv::ChangeFps(30);
+    // A talk that is still on its way out would be restarted, and then removed by its own closing.
+    co_await WaitForEndOf(Mode::GameEvent);
     front->ChangeTo(Mode::GameEvent);
     HUDCanvas::Instance()->DisableConfigButton();
     co_await Poll([front] { return front->GetGameEventResult().has_value(); });
@@ -130,7 +135,7 @@ Routine PuzzleMain::GameStart() {
     if (!LevelDesignManager::Instance()->GetLevelSkipStageStart(GameEnv::Instance()->numLevelId)) {
         GameEnv::ChangeFps(30);
         FrontCanvas::Instance()->ChangeTo(Mode::StageStart);
-        co_await WaitForBanner(Mode::StageStart);
+        co_await WaitForEndOf(Mode::StageStart);
     }
     FrontCanvas::Instance()->ChangeTo(Mode::None);
     AchievementManager::Instance()->StartStockRequire();
@@ -186,7 +191,7 @@ Routine PuzzleMain::Shuffle() {
     FrontCanvas::Instance()->ChangeTo(Mode::Shuffle);
     PlayOneShotVoice(Sound::シャッフル時音声);
     PlayOneShot(Sound::シャッフル音);
-    co_await WaitForBanner(Mode::Shuffle);
+    co_await WaitForEndOf(Mode::Shuffle);
     HUDCanvas::Instance()->DisableConfigButton();
     state = GameState::BlockMove;
 }

@@ -1,12 +1,15 @@
 #include <gmock/gmock.h>
 
+#include "content/hud/hud_parts.h"
 #include "data/item_master.h"
+#include "data/master_manager.h"
 #include "data/player_data_manager.h"
 #include "engine/scene/camera.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "flow/screens/hud_canvas.h"
 #include "flow/screens/mode_skill_canvas.h"
+#include "flow/screens/score_effect_canvas.h"
 #include "play/play.h"
 
 namespace hx {
@@ -57,6 +60,32 @@ TEST(Hud, APortraitDescribesItsSkillButCannotUseIt) {
     play.Click("Cancel");
     play.Step(30);
     EXPECT_TRUE(play.IsAwaitingMove());
+}
+
+TEST(Hud, APortraitTappedDuringAMoveDoesNotTakeTheNextTouch) {
+    Play play({.rows = {"rrr"}});
+    play.TouchCell({0, 0});
+    play.Step(5);
+    play.Click("Unit2");
+    play.Settle();
+
+    play.TapCell({8, 8});
+    EXPECT_EQ(play.status().numSteps, 2);
+}
+
+TEST(Hud, PraiseGoesToAListedChainOrOneBeyondTheList) {
+    Play play({});
+    auto& words = MasterManager::Instance()->scoreData.スコア誉め言葉;
+    words.resize(3);
+    for (size_t i = 0; const int chain : {3, 8, 5}) words[i++].チェイン = chain;
+
+    for (const auto [chain, index] : {std::pair{2, -1}, {4, -1}, {5, 2}, {12, 1}}) {
+        const Ref<ChainEffectCanvas> praise = Spawn<ChainEffectCanvas>({"Praise", BuildPraise});
+        EXPECT_EQ(praise->StartWithArg({}, chain, 0, "", false, {}, {}), index >= 0) << chain;
+        play.Step();
+        ASSERT_EQ(bool(praise), index >= 0) << chain;
+        if (praise) EXPECT_EQ(praise->object().Find("Text")->Get<Label>()->text, words[index].テキスト.ToString());
+    }
 }
 
 TEST(Hud, NoControlIsOffTheScreenOrOnTheBoardInAnyShape) {

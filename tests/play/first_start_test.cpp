@@ -1,5 +1,6 @@
 #include "data/game_env.h"
 #include "data/level_design_manager.h"
+#include "engine/device/settings_store.h"
 #include "engine/ui/image.h"
 #include "flow/puzzle_main.h"
 #include "play/front_play.h"
@@ -169,6 +170,19 @@ TEST(DeveloperMenus, TheStageListLeadsToAnyLevelAndTheLocalLoadNeedsASave) {
     play.Settle();
     EXPECT_EQ(play.levelId(), LevelDesignManager::Instance()->GetLevelIds(false, "").at(2));
     EXPECT_EQ(PuzzleMain::Instance()->State(), PuzzleMain::GameState::StagePreview);
+}
+
+TEST(DeveloperMenus, ASaveThatDoesNotReachTheDiskSaysSo) {
+    struct FullDisk : SettingsStore {
+        std::optional<std::string> Get(const std::string&) const override { return {}; }
+        void Set(const std::string&, std::string) override {}
+        void Remove(const std::string&) override {}
+        bool Flush() override { return false; }
+    };
+    FrontPlay play({.isDev = true, .store = std::make_shared<FullDisk>()});
+    play.Choose("GoDevelop");
+    play.Choose("LocalLoadSave/Save");
+    EXPECT_TRUE(play.Shows("Saving failed"));
 }
 
 }  // namespace

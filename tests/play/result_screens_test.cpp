@@ -1,6 +1,8 @@
 #include <set>
 
 #include "data/master_manager.h"
+#include "engine/device/rewarded_video.h"
+#include "engine/ui/button.h"
 #include "flow/screens/success_canvas.h"
 #include "play/front_play.h"
 #include "stage/status_manager.h"
@@ -97,6 +99,22 @@ TEST(Success, ItsVideoPaysOnceAndItsReplayIsFree) {
     play.Choose("Restart");
     EXPECT_EQ(play.levelId(), cleared);
     EXPECT_EQ(play.player().GetStaminaNow(), Settings().StaminaMax);
+}
+
+TEST(Success, AVideoThatFailsPaysNothingAndGivesTheButtonsBack) {
+    FrontPlay play;
+    play.player().countNotAppearMovie(Settings().AppearMovieDenominator);
+    play.EnterStage();
+    play.Win();
+    const int coins = play.player().GetCoinNum();
+
+    // The video is withdrawn between the frame that offers it and the tap.
+    RewardedVideo::Instance()->placement = "another";
+    Scene::Current().Find("MovieReward")->Get<Button>()->onClick();
+    play.Settle();
+    EXPECT_EQ(play.log.TakeErrors("Video failed to show"), 1);
+    EXPECT_EQ(play.player().GetCoinNum(), coins);
+    EXPECT_TRUE(play.CanReach("Next"));
 }
 
 TEST(Success, EveryClearWithoutAnOfferMakesTheNextOneLikelier) {

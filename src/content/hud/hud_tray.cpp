@@ -61,10 +61,7 @@ Node BoosterFace(Node slot, std::string name, Hue hue) {
     const Node button = ui::BareButton(slot, std::move(name), boosterSize).Hidden();
     button.Find("Face").Add<Image>("button_square_" + ui::NameOf(hue));
     ui::Icon(button.Find("Face"), {}, boosterIconSize).Named("Icon").At({0, 3});
-    // The flow decides when these may be used, so no guard may switch them on again.
-    auto& companion = button.Add<ButtonDependencies>();
-    companion.doubleClickGuard = false;
-    companion.activeSwObject = button;
+    ui::Companion(button);
     return button;
 }
 

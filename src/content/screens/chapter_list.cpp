@@ -35,7 +35,7 @@ Node BuildEntry(Node list, const ChapterData& chapter) {
     const Node button = ui::BareButton(list, Format("Chapter{0}", chapter.chapterNumber), {0, 164});
     auto& entry = button.Add<ChapterDataInject>();
     entry.startLevel = StartLevelOf(chapter);
-    entry.button = button.Add<ButtonDependencies>();
+    entry.button = ui::Companion(button);
 
     const Node card = ui::Image(button.Find("Face"), "card").Stretch();
     const Node picture = ui::Image(card, {}, {224, 140}).Named("Picture").At(Anchor::left, {126, 2});
@@ -52,7 +52,6 @@ Node BuildEntry(Node list, const ChapterData& chapter) {
         picture.Get<Image>().color = isOpen ? white : Rgba::Hex(0x8d84a8);
         lock->SetActive(!isOpen);
     });
-    entry.button->doubleClickGuard = false;
     return button;
 }
 

@@ -1,6 +1,5 @@
 #include "content/screens/map_parts.h"
 #include "content/screens/map_screens.h"
-#include "content/screens/no_life_window.h"
 #include "data/player_data_manager.h"
 #include "flow/screens/achievement_window.h"
 #include "flow/screens/chapter_map_ui_canvas.h"

@@ -15,12 +15,12 @@ void BuildContinue(Node root) {
 
     screen.ExtraMove =
         ui::WithIcon(ui::PrimaryButton(window, "ui.Continue_ExtraMove", {440, 100}), "icon_plus").At({0, -128});
-    screen.ExtraMove->onClick.Bind([modal = root.Find("Modal")] { ui::LingerAndClose(modal); });
     const Node giveUp =
         ui::WithIcon(ui::Button(window, "ui.Continue_GiveUp", ui::Hue::Purple, {360, 80}), "heart_broken")
             .At({0, -238});
     screen.Retry = giveUp;
-    screen.heartBreakAnime = ui::HeartBreak(root, giveUp);
+    screen.heartBreakAnime = ui::HeartBreak(root, giveUp, root.Find("Modal"));
+    ui::FadesWhenDismissed(root);
 }
 
 }  // namespace hx

@@ -16,6 +16,7 @@ void BuildGround(Node root) {
     ui::BlockTouches(ui::Fill(root, ui::plum));
     ui::Rays(root, 2000, white.WithAlpha(0.06f));
     anim::FadeIn(root.Add<Animator>().State("Entering", 0.2f), root);
+    ui::FadesWhenDismissed(root);
 }
 
 // A caption over two buttons.

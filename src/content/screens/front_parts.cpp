@@ -1,13 +1,7 @@
 #include "content/screens/front_parts.h"
 
-#include <algorithm>
-
-#include "engine/anim/tween.h"
 #include "engine/draw/particles.h"
-#include "engine/scene/template.h"
-#include "engine/ui/event_system.h"
 #include "flow/screens/level_number_inject.h"
-#include "framework/ctrl.h"
 #include "framework/number.h"
 #include "framework/sound.h"
 
@@ -25,33 +19,6 @@ void FallAway(AnimState& state, Node half, float side) {
 }
 
 }  // namespace
-
-Node AnswersBackKey(Node button) {
-    button->EveryFrame([button] {
-        if (!Qento::Ctrl::FreeCancel()) return;
-        auto& control = button.Get<hx::Button>();
-        const auto isThis = [&](const EventSystem::Reachable& each) { return each.control.Get() == &control; };
-        if (std::ranges::any_of(EventSystem::ReachableControls(), isThis)) control.onClick();
-    });
-    return button;
-}
-
-Node WayOut(Node window, Node root, const std::string& closeTrigger) {
-    const Node close = AnswersBackKey(CloseButton(window));
-    close.Get<hx::Button>().onClick.Bind([root, closeTrigger] { root.Get<Animator>().SetTrigger(closeTrigger); });
-    return close;
-}
-
-void LingerAndClose(Node modal) {
-    constexpr float seconds = 0.18f;
-    Object& keeper = Spawn({"ClosingWindow", [](Node root) { Screen(root, SortingLayer::Screen); }});
-    modal->SetParent(&keeper, false);
-    modal.Get<PanelGroup>().blocksTouches = false;
-    Object& window = *modal.Find("Fit/Window");
-    TweenTo(window, window.scale, Vec2(0.85f), seconds).WithEase(Ease::InQuad);
-    TweenTo(keeper, keeper.alpha, 0.0f, seconds);
-    keeper.Destroy(seconds);
-}
 
 Node Rays(Node parent, float size, Rgba color) {
     const Node rays = Icon(parent, "fx_rays", size);
@@ -80,18 +47,19 @@ Node StagePlate(Node parent, Node screen) {
     return plate;
 }
 
-Node HeartBreak(Node parent, Node button) {
+Node HeartBreak(Node parent, Node button, Node window) {
     const Node root = parent.Child("HeartBreak").Stretch().Hidden();
-    const Node veil = Backdrop(root, 0.92f);
+    Backdrop(root, 0.8f);
     const Node heart = root.Child("Heart").At({0, 40}).Scale(1.9f);
     const Node whole = Image(heart, "heart_large");
     const Node loss = Text(root, "-1", Outlined(72, ShadeOf(Hue::Red))).At({0, -190});
 
     AnimState& state = anim::OneShot(root).State("Breaking", 2);
-    anim::FadeIn(state, veil);
+    anim::FadeOut(state, window);
     anim::PopIn(state, heart);
     anim::PopIn(state, loss, crackTime);
     state.Key(whole, Prop::Rotation, {{0.4f, 0}, {0.47f, 7}, {0.54f, -7}, {0.61f, 7}, {0.68f, -7}, {crackTime, 0}})
+        .Key(root, Prop::Alpha, {{0, 0}, {0.2f, 1, Ease::OutQuad}, {1.75f, 1}, {2, 0}})
         .Hide(whole, crackTime)
         .Call(0, &OneShotAnimator::KeepFps60, 2.0f)
         .Call(crackTime, [] { PlayOneShot(Sound::チェーンが壊れる音); });

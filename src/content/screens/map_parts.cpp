@@ -1,22 +1,12 @@
 #include "content/screens/map_parts.h"
 
 #include "content/hud/goal_look.h"
-#include "content/screens/front_parts.h"
 #include "data/norma_data.h"
 #include "flow/screens/coin_inject.h"
 #include "flow/screens/norma_inject.h"
 #include "framework/number.h"
 
 namespace hx::ui {
-namespace {
-
-Node Triggers(Node button, Node root, std::string trigger) {
-    const Ref<Animator> animator = root;
-    button.Get<hx::Button>().onClick.Bind([animator, trigger] { animator->SetTrigger(trigger); });
-    return button;
-}
-
-}  // namespace
 
 Node ListWindow(Node root, const std::string& titleId, const WindowMotion& motion) {
     constexpr Vec2 tall{668, 1000};
@@ -25,10 +15,6 @@ Node ListWindow(Node root, const std::string& titleId, const WindowMotion& motio
     const auto sized = [](Vec2 size) { return Place{.position = {0, -16}, .size = size}; };
     return ByAspect(window, sized(tall), sized({668, 980}), sized({850, 800}), sized({1000, 700}));
 }
-
-Node Opens(Node button, Node root) { return Triggers(button, root, WindowMotion().openTrigger); }
-
-Node Closes(Node button, Node root) { return Triggers(button, root, WindowMotion().closeTrigger); }
 
 Node CounterPlate(Node parent, std::string name, Picture icon, float width) {
     const Node plate = BlockTouches(Image(parent, "pill", {width, 60})).Named(std::move(name));

@@ -14,9 +14,6 @@ namespace hx::ui {
 
 // Parchment for a long list: tall in portrait and wide in landscape, so its contents hang on its edges.
 Node ListWindow(Node root, const std::string& titleId, const WindowMotion& motion = {});
-// Makes a button open or close the window whose animator is on `root`.
-Node Opens(Node button, Node root);
-Node Closes(Node button, Node root);
 
 // A counter's plate with the picture "Icon" over its left end.
 Node CounterPlate(Node parent, std::string name, Picture icon, float width);

@@ -18,5 +18,6 @@ Node BuildStagePreview(Node screen, ChapterMapUICanvas& map);
 Node BuildUnitSelect(Node screen);
 Node BuildChapterList(Node screen);
 Node BuildPlayerStatus(Node screen);
+Node BuildNoLifeWindow(Node screen);
 
 }  // namespace hx

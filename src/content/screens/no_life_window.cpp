@@ -1,10 +1,9 @@
-#include "content/screens/no_life_window.h"
-
-#include "content/screens/front_parts.h"
+#include "flow/screens/no_life_window.h"
+#include "content/screens/map_screens.h"
+#include "content/ui/ui.h"
 #include "data/localized_text.h"
 #include "data/master_manager.h"
 #include "data/player_data_manager.h"
-#include "flow/screens/no_life_window.h"
 #include "framework/button_dependencies.h"
 
 namespace hx {
@@ -32,12 +31,13 @@ std::string VideoNote(PlayerDataManager& player) {
 
 }  // namespace
 
-Node BuildNoLifeWindow(Node parent) {
-    const Node root = parent.Child("NoLife").Stretch();
+Node BuildNoLifeWindow(Node screen) {
+    const Node root = screen.Child("NoLife").Stretch();
     root.Add<PanelGroup>();
     auto& logic = root.Add<NoLifeWindow>();
-    const Node window = ui::Window(root, "ui.NoLife_Title", {590, 630}, {.closeTrigger = logic.trgWindowClose});
-    ui::WayOut(window, root, logic.trgWindowClose);
+    const ui::WindowMotion motion{.closeTrigger = logic.trgWindowClose};
+    const Node window = ui::Window(root, "ui.NoLife_Title", {590, 630}, motion);
+    ui::WayOut(window, root, motion);
 
     const Node well = ui::Image(window, "well", {490, 240}).At({0, 120});
     const Node heart = anim::Pulse(ui::Image(well, "heart_large").At({0, 28}), 0.04f);
@@ -47,7 +47,7 @@ Node BuildNoLifeWindow(Node parent) {
 
     const Node watch =
         ui::WithIcon(ui::PrimaryButton(window, "ui.NoLife_Watch", {420, 100}), "icon_video").At({0, -208});
-    logic.Btn_WatchMovie = watch.Add<ButtonDependencies>();
+    logic.Btn_WatchMovie = ui::Companion(watch);
     return root;
 }
 

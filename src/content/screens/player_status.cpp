@@ -1,4 +1,4 @@
-#include "content/screens/front_parts.h"
+#include "content/screens/map_parts.h"
 #include "content/screens/map_screens.h"
 #include "data/player_data_manager.h"
 

@@ -16,15 +16,8 @@ using ui::Hue;
 constexpr float windowWidth = 580;
 constexpr float rowWidth = 480;
 
-ButtonDependencies& Companion(Node button, Node shown) {
-    auto& companion = button.Add<ButtonDependencies>();
-    companion.activeSwObject = shown;
-    return companion;
-}
-
 ButtonDependencies& MenuButton(Node column, const char* textId, Hue hue, Picture icon) {
-    const Node button = ui::WithIcon(ui::Button(column, textId, hue, {420, 84}), icon);
-    return Companion(button, button);
+    return ui::Companion(ui::WithIcon(ui::Button(column, textId, hue, {420, 84}), icon));
 }
 
 ToggleDependencies& SoundRow(Node column, const char* textId, Picture icon) {
@@ -40,7 +33,7 @@ void BuildLinks(Node column, PopupCanvas& popup, Node credits, Node privacy, Nod
         const Node slot = row.Child("Link").Size({160, 146});
         ui::Label(slot, textId, ui::Body(23)).Size({154, 32}).At({0, -54});
         const Node button = ui::SquareButton(slot, icon, Hue::Purple, 108).Named(ui::NameAfter(textId, "Link"));
-        return Companion(ui::Opens(button, window).At({0, 16}), row);
+        return ui::Companion(ui::Opens(button, window).At({0, 16}), row);
     };
     popup.cfgCredit = link("ui.Popup_Credits", "icon_trophy", credits);
     popup.cfgPpPrivacyPolicy = link("ui.Popup_Privacy", "icon_lock", privacy);
@@ -57,7 +50,6 @@ void BuildMenuButtons(Node column, PopupCanvas& popup) {
     popup.cfgPpExit = MenuButton(column, "ui.Popup_Exit", Hue::Blue, "icon_home");
     popup.cfgPpRestart = MenuButton(column, "ui.Popup_Restart", Hue::Blue, "icon_retry");
     popup.cfgPpRetire = MenuButton(column, "ui.Popup_Retire", Hue::Purple, "heart_broken");
-    popup.cfgPpRetire->doubleClickGuard = false;
     popup.cfgPpBack2Play = MenuButton(column, "ui.Popup_Back", Hue::Green, "icon_play");
 }
 
@@ -100,7 +92,8 @@ Node BuildConfigPanel(Node root) {
     return panel;
 }
 
-// The one trigger both opens and closes. Whichever of code and animation comes first, the other follows.
+// The one trigger both opens and closes. Whichever of code and animation comes first, the other follows; a body that
+// the code has hidden already is shown for as long as it takes to close.
 void Animate(Node root, Node body, Node window) {
     auto& popup = root.Get<PopupCanvas>();
     auto& ctrl = root.Add<PopupCanvasCtrl>();
@@ -116,6 +109,7 @@ void Animate(Node root, Node body, Node window) {
         .Then("Open");
     animator.State("Open").Hide(shield).On(popup.OpenCloseTrigger, "Closing");
     anim::FadeOut(animator.State("Closing", 0.16f), body, 0, 0.16f)
+        .Show(body)
         .Show(shield)
         .FromTo(window, Prop::Scale, 1, 0.85f, Ease::InQuad)
         .OnExit([&] {
@@ -137,8 +131,9 @@ void BuildPopup(Node root) {
     const Node terms = BuildDocumentWindow(root, "Terms");
     BuildTermsWindow(welcome, popup, terms, privacy);
 
-    ui::Backdrop(body);
-    const Node column = ui::Column(ui::ShrinkToScreen(body.Child("Fit"), {620, 880}), 12).Named("Window");
+    const Node sheet = body.Child("Sheet").Stretch();
+    ui::Backdrop(sheet);
+    const Node column = ui::Column(ui::ShrinkToScreen(sheet.Child("Fit"), {620, 880}), 12).Named("Window");
     const Node close = ui::AnswersBackKey(ui::CloseButton(BuildFrame(column, popup)));
     popup.cfgPpMusic = SoundRow(column, "ui.Popup_Music", "icon_music");
     popup.cfgPpSound = SoundRow(column, "ui.Popup_Sound", "icon_sound");
@@ -151,7 +146,7 @@ void BuildPopup(Node root) {
     for (const Node button : {configPanel, close, Node(popup.cfgPpBack2Play->object())}) {
         button.Get<Button>().onClick.Bind([root, &popup] { root.Get<Animator>().SetTrigger(popup.OpenCloseTrigger); });
     }
-    popup.heartBreakAnime = ui::HeartBreak(root, popup.cfgPpRetire->object());
+    popup.heartBreakAnime = ui::HeartBreak(root, popup.cfgPpRetire->object(), sheet);
 }
 
 }  // namespace hx

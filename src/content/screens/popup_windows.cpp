@@ -82,11 +82,12 @@ void BuildTermsWindow(Node root, PopupCanvas& popup, Node terms, Node privacy) {
 void BuildBetaWindow(Node parent, PopupCanvas& popup) {
     const Node root = parent.Child("Beta").Stretch();
     const Node window = ui::Window(root, "ui.Popup_Beta", {620, 740});
-    const Node page = window.Child("Options").Hidden();
-    popup.BetaMenuWindow = page;
+    const Node page = window.Child("Options");
+    const Node request = root.Child("Request").Hidden();
+    popup.BetaMenuWindow = request;
     popup.CloseBetaMenu = ui::AnswersBackKey(ui::CloseButton(window));
-    // The popup shows and hides the options; the parchment comes and goes with them.
-    root->Observe([page] { return page->IsActiveSelf(); },
+    // The popup would show and hide the window at once, so it gets a stand-in that the window follows.
+    root->Observe([request] { return request->IsActiveSelf(); },
                   [root, motion = ui::WindowMotion()](bool isShown) {
                       root.Get<Animator>().SetTrigger(isShown ? motion.openTrigger : motion.closeTrigger);
                   });

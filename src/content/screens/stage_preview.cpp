@@ -1,7 +1,7 @@
 #include <cmath>
 
 #include "board/block.h"
-#include "content/screens/front_parts.h"
+#include "content/screens/map_parts.h"
 #include "content/screens/map_screens.h"
 #include "flow/screens/chapter_map_ui_canvas.h"
 #include "flow/screens/character_select_window.h"

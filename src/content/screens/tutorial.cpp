@@ -84,10 +84,7 @@ void BuildTutorialPages(Node root) {
     const Node decide = ui::PrimaryButton(window, "", {200, 92}).Named("btn_Decide").At({156, -268});
     ui::Icon(decide.Find("Face"), "icon_skip", 60).Named("Icon").At({0, 3});
     book.decide = decide;
-    book.Observe([&book] { return book.GetTutorialResult().has_value(); },
-                 [modal = root.Find("Modal")](bool isDecided) {
-                     if (isDecided) ui::LingerAndClose(modal);
-                 });
+    ui::FadesWhenDismissed(root);
 }
 
 }  // namespace hx

@@ -67,14 +67,6 @@ Node UnitCard(Node parent, std::string name) {
     return card;
 }
 
-// The window's logic decides when these can be pressed, so no click guard may switch them on again.
-ButtonDependencies& Companion(Node button) {
-    auto& companion = button.Add<ButtonDependencies>();
-    companion.activeSwObject = button;
-    companion.doubleClickGuard = false;
-    return companion;
-}
-
 void BuildList(Node root, Node detail, CharacterSelectWindow& units) {
     const Node window = ui::ListWindow(root, "ui.Map_Characters");
     const Node count = ui::CounterPlate(window, "Owned", "icon_units", 212).At(Anchor::top, {-124, -104});
@@ -127,12 +119,12 @@ void BuildDetail(Node detail, CharacterSelectWindow& units) {
     set.Get<Button>().onShowUsable.Bind([caption = Ref<Label>(set.Find("Face/Label"))](bool isUsable) {
         caption->text = Localize(isUsable ? "ui.Units_Set" : "ui.Units_InDeck");
     });
-    units.setUnitDecide = Companion(set);
+    units.setUnitDecide = ui::Companion(set);
 
     const Node buy =
         ui::WithIcon(ui::Button(window, "", Hue::Yellow, {320, 88}), "icon_coin").Named("Buy").At({0, -304});
     units.coinPrice = buy.Find("Face/Label");
-    units.coinBuyOpen = Companion(buy);
+    units.coinBuyOpen = ui::Companion(buy);
 }
 
 void BuildSwap(Node swap, Node detail, CharacterSelectWindow& units) {
@@ -160,7 +152,7 @@ void BuildPurchase(Node purchase, CharacterSelectWindow& units) {
     const Ref<Label> question = ui::Wrapped(ui::Text(window, "", ui::Body(28)), {480, 120}).At({0, -24});
     ui::AnswersBackKey(ui::Closes(ui::Button(window, "ui.Units_No", Hue::Blue, {230, 84}).At({-124, -154}), purchase));
     units.coinBuyYes =
-        Companion(ui::Closes(ui::PrimaryButton(window, "ui.Units_Yes", {230, 84}).At({124, -154}), purchase));
+        ui::Companion(ui::Closes(ui::PrimaryButton(window, "ui.Units_Yes", {230, 84}).At({124, -154}), purchase));
 
     ui::Opens(units.coinBuyOpen->object(), purchase).Get<Button>().onClick.Bind([&units, question] {
         const UnitMaster& unit = *MasterManager::Instance()->GetUnitMaster(units.setUnit->unitId());

@@ -1,5 +1,6 @@
 #include "content/ui/ui.h"
 #include "framework/audio_manager.h"
+#include "framework/button_dependencies.h"
 
 namespace hx::ui {
 namespace {
@@ -76,6 +77,13 @@ Node PictureButton(Node parent, Picture picture) {
     const Node button = BareButton(parent, picture.name(), glm::max(picture.size(), fingertip));
     Image(button.Find("Face"), picture).Named("Icon");
     return button;
+}
+
+ButtonDependencies& Companion(Node button, std::optional<Node> shown) {
+    auto& companion = button.Add<ButtonDependencies>();
+    companion.activeSwObject = shown.value_or(button);
+    companion.doubleClickGuard = false;
+    return companion;
 }
 
 }  // namespace hx::ui

@@ -1,10 +1,15 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "content/ui/style.h"
 #include "engine/draw/picture.h"
 #include "engine/scene/node.h"
+
+namespace hx {
+class ButtonDependencies;
+}
 
 // A button clicks when it is tapped. Its looks are its child "Face", which sinks when pressed; more may be added there.
 namespace hx::ui {
@@ -13,9 +18,6 @@ namespace hx::ui {
 Node Button(Node parent, const std::string& textId, Hue hue, Vec2 size = {320, 84});
 inline Node PrimaryButton(Node parent, const std::string& textId, Vec2 size = {340, 92}) {
     return Button(parent, textId, Hue::Green, size);
-}
-inline Node SecondaryButton(Node parent, const std::string& textId, Vec2 size = {320, 84}) {
-    return Button(parent, textId, Hue::Blue, size);
 }
 // Puts a picture at a capsule's left end, and moves the label aside.
 Node WithIcon(Node button, Picture icon);
@@ -29,5 +31,9 @@ Node PictureButton(Node parent, Picture picture);
 Node BareButton(Node parent, std::string name, Vec2 size);
 // Makes such a button of a node that is there already, as the root of a template is.
 Node AsButton(Node node);
+
+// The companion through which a screen shows and hides its button, or else `shown`. It has no click guard, which would
+// switch the button on again after the screen has switched it off.
+ButtonDependencies& Companion(Node button, std::optional<Node> shown = {});
 
 }  // namespace hx::ui

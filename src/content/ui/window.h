@@ -35,4 +35,15 @@ Node Window(Node root, const std::string& titleId, Vec2 size, const WindowMotion
 // The same around an empty node of that size, for looks of the caller's own.
 Node Modal(Node root, Vec2 size, const WindowMotion& motion = {});
 
+// Makes a button open or close the window whose animator is on `root`.
+Node Opens(Node button, Node root, const WindowMotion& motion = {});
+Node Closes(Node button, Node root, const WindowMotion& motion = {});
+// Lets the back key press a button, whenever a finger could.
+Node AnswersBackKey(Node button);
+// A window's cross that closes it, by touch or by the back key.
+Node WayOut(Node window, Node root, const WindowMotion& motion = {});
+
+// A screen is destroyed the moment the flow leaves it. This lets its picture stay behind and fade away.
+void FadesWhenDismissed(Node screen);
+
 }  // namespace hx::ui

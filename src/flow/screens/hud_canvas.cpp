@@ -21,6 +21,8 @@ void HUDCanvas::Restart() {
 void HUDCanvas::DisableConfigButton() { SetInteractable(false); }
 
 void HUDCanvas::EnableConfigButton(bool excludeBooster) {
+    // The portraits stay live during a move, and a click that waited here would take the next touch on the board.
+    for (Slot& slot : lSkills) slot.isClicked = false;
     configButton->interactable = true;
     if (!excludeBooster) SetInteractable(true);
 }
