@@ -113,6 +113,7 @@ public:
     const AchievementMaster* master;
     int currentValue = 0;
     int completeCount = 0;
+    // It was completed for good when it was loaded or last took a value, and takes no more.
     bool completedBefore = false;
 
     const SerializableGuid& guid() const { return master->guid; }

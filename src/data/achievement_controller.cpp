@@ -45,18 +45,25 @@ void AchievementController::UpdateAchievements(const Require& req, int newValue,
 }
 
 void AchievementController::UpdateAchievementsDirect(int correctIndex, int newValue, const OnComplete& rewardAction) {
-    Achievement& achievement = achievements.at(correctIndex);
+    const Achievement& achievement = achievements.at(correctIndex);
     if (achievement.isCompleted()) return;
+    ApplyValue(correctIndex, newValue, rewardAction);
+    SaveAchievements(correctIndex, achievement.currentValue, achievement.completeCount);
+}
+
+void AchievementController::ApplyValue(int place, int newValue, const OnComplete& rewardAction) {
+    Achievement& achievement = achievements.at(place);
+    if (achievement.completedBefore) return;
+    const bool completes = newValue >= achievement.requiredValue();
     achievement.currentValue = newValue;
-    if (newValue >= achievement.requiredValue()) {
-        achievement.completeCount = SaturatedSum(achievement.completeCount, 1);
-        // Paying coins saves. The completion has to be in that save, or a crash would let it be paid twice.
-        RecordProgress(correctIndex, newValue, achievement.completeCount);
-        achievement.completedBefore = achievement.isCompleted();
-        if (const auto display = object().Get<AchievementDisplay>()) display->DisplayAchievement(achievement);
-        rewardAction(achievement.reward());
-    }
-    SaveAchievements(correctIndex, newValue, achievement.completeCount);
+    achievement.completeCount = SaturatedSum(achievement.completeCount, completes);
+    achievement.completedBefore = achievement.isCompleted();
+    // Paying coins saves. The completion has to be in that save, or a crash would let it be paid twice.
+    RecordProgress(place, newValue, achievement.completeCount);
+    if (!completes) return;
+
+    if (const auto display = object().Get<AchievementDisplay>()) display->DisplayAchievement(achievement);
+    rewardAction(achievement.reward());
 }
 
 void AchievementController::SaveAchievements(int place, int progress, int complete) {

@@ -23,6 +23,8 @@ public:
     void UpdateAchievements(const Require& req, int newValue, const OnComplete& rewardAction);
     // Completes one step at most.
     void UpdateAchievementsDirect(int correctIndex, int newValue, const OnComplete& rewardAction);
+    // The same without saving, for a caller that applies many values and then saves once.
+    void ApplyValue(int place, int newValue, const OnComplete& rewardAction);
     void SaveAchievements(int place, int progress, int complete);
 
 private:

@@ -74,7 +74,11 @@ void AchievementManager::FlushStockRequire(bool delay) {
 void AchievementManager::UpdateInstantRequire(const Require& req, int value, bool delay) {
     if (!req.IsInstant()) return Log::Warning("require:{0}はIncRequireの対象外です", req.type);
     int& counter = Counter(req.type);
-    req.IsIncInstant() ? AddCapped(counter, value) : Raise(counter, value);
+    if (req.IsIncInstant()) {
+        AddCapped(counter, value);
+    } else {
+        Raise(counter, value);
+    }
     if (const auto list = AchievementController::Instance(); list && !delay) {
         list->UpdateAchievements(req, counter, &Reward::ReceiveReward);
     }
@@ -95,11 +99,14 @@ void AchievementManager::UpdateRequireInfos() {
 
 void AchievementManager::CheckAllAchievements() {
     const auto list = AchievementController::Instance();
-    for (int i = 0; list && i < std::ssize(list->achievements); ++i) {
+    if (!list) return;
+    for (int i = 0; i < std::ssize(list->achievements); ++i) {
         const Achievement& achievement = list->achievements[i];
         if (achievement.isCompleted() || achievement.require().IsInstant()) continue;
-        list->UpdateAchievementsDirect(i, CurrentValue(achievement.require()), &Reward::ReceiveReward);
+        list->ApplyValue(i, CurrentValue(achievement.require()), &Reward::ReceiveReward);
     }
+    // A save for each of them would stall the frame in which the map opens.
+    PlayerDataManager::Save();
 }
 
 }  // namespace hx

@@ -30,8 +30,9 @@ void ChapterData::Fields(Archive& a) {
 ChapterData* ChapterGroupData::GetChapterData(int levelNumber, bool force) {
     for (size_t i = 0; i < chapters.size(); ++i) {
         const ChapterData& chapter = chapters[i];
-        if (!chapter.disabled && chapter.startLevel <= levelNumber && levelNumber <= chapter.endLevel)
+        if (!chapter.disabled && chapter.startLevel <= levelNumber && levelNumber <= chapter.endLevel) {
             return &ChapterAt(i);
+        }
     }
     if (!force) return nullptr;
 

@@ -118,8 +118,9 @@ void DataAssetLoader::LinkChapters() {
             const std::string field = Format("[{0}].chapters[{1}].startLevelMaster", g, c);
             const auto& start =
                 Referred(levelMasters, &LevelMaster::levelId, chapter.startLevelMaster, chaptersFile, field);
-            if (start.levelGroup != group.levelGroupName)
+            if (start.levelGroup != group.levelGroupName) {
                 Refuse(chaptersFile, field + ": expected a level of this group");
+            }
             chapter.guid = start.guid;
         }
     }
@@ -151,10 +152,12 @@ void DataAssetLoader::LinkAchievements() {
         }
 
         Reward& reward = achievementMasters[i].reward;
-        if (reward.isUnit())
+        if (reward.isUnit()) {
             link(reward.targetGuid, unitMasters, &UnitMaster::className, reward.targetUnit, "reward.targetUnit");
-        if (reward.isItem())
+        }
+        if (reward.isItem()) {
             link(reward.targetGuid, itemMasters, &ItemMaster::className, reward.targetItem, "reward.targetItem");
+        }
     }
 }
 

@@ -50,6 +50,7 @@ struct LevelData {
     // The weight of one of the six colours.
     int& colorRate(Block::Color color);
     std::vector<int> colorRateArray() const { return {Red, Green, Blue, Yellow, Purple, Orange}; }
+    void SetLevelNumber(int number) { levelNumber = number; }
     bool isOwn(const SerializableGuid& own) const { return creator == own; }
 
     void Fields(Archive& a);

@@ -9,6 +9,7 @@
 #include "data/master_manager.h"
 #include "engine/core/text_order.h"
 #include "framework/collections.h"
+#include "framework/text_util.h"
 
 namespace hx {
 namespace {
@@ -17,11 +18,11 @@ using OrderKey = std::tuple<bool, std::string, std::string>;
 
 OrderKey OrderKeyOf(const std::string& name) {
     constexpr const char* digits = "0123456789";
-    constexpr size_t numberWidth = 10;
+    constexpr int numberWidth = 10;
     const bool isOrdinary =
         name != LevelData::NameCustomStage && name != LevelData::NameNewStage && name != LevelData::NameSkillTestStage;
     std::string number = name.substr(std::min(name.find_first_of(digits), name.size()));
-    if (number.size() < numberWidth) number.insert(0, numberWidth - number.size(), '0');
+    number.insert(0, std::max(numberWidth - CountCharacters(number), 0), '0');
     return {isOrdinary, TextSortKey(name.substr(0, name.find_last_not_of(digits) + 1)), TextSortKey(number)};
 }
 
@@ -44,8 +45,9 @@ LevelData* LevelDesignManager::GetLevelData(int id) const {
 std::vector<int> LevelDesignManager::GetLevelIds(bool isGroupFilter, std::string_view groupName) const {
     std::multimap<OrderKey, int> ordered;
     for (const auto& level : levelDb) {
-        if (!isGroupFilter || level->levelGroup == groupName)
+        if (!isGroupFilter || level->levelGroup == groupName) {
             ordered.emplace(OrderKeyOf(level->levelName), level->levelId);
+        }
     }
     std::vector<int> ids;
     for (const auto& [key, id] : ordered) ids.push_back(id);
@@ -56,7 +58,7 @@ void LevelDesignManager::NumberingLevelNumber() {
     std::map<std::string, int> counts;
     for (int id : GetLevelIds(false, "")) {
         LevelData& level = *GetLevelData(id);
-        level.levelNumber = ++counts[level.levelGroup];
+        level.SetLevelNumber(++counts[level.levelGroup]);
     }
 }
 
@@ -124,8 +126,9 @@ ChapterData* LevelDesignManager::GetLevelChapterData(int levelId, ChapterGroupDa
 }
 
 Template LevelDesignManager::GetLevelChapterCanvas(int levelId) const {
-    if (const ChapterData* chapter = GetLevelChapterData(levelId, nullptr, false))
+    if (const ChapterData* chapter = GetLevelChapterData(levelId, nullptr, false)) {
         return chapter->chapterCanvasTemplate;
+    }
     Log::Warning("GetLevelChapterCanvas:{0} not found. use default", levelId);
     return DataAssetLoader::GetChapterGroupDatas().at(0).chapters.at(0).chapterCanvasTemplate;
 }

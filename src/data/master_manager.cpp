@@ -44,7 +44,7 @@ void MasterManager::OnCreate() {
 }
 
 void MasterManager::OnFrame() {
-    const auto player = PlayerDataManager::Instance;
+    const auto player = [] { return PlayerDataManager::Instance(); };
     if (std::exchange(debugDecStamina, false)) Log::Info("DecStamina:{0}", player()->DecStamina(1));
     if (debugAddInfinityStamina > 0) player()->StartStaminaInfinityTimer(std::exchange(debugAddInfinityStamina, 0));
     if (std::exchange(debugUnlockUnit, false)) player()->UnlockUnit(debugUnlockUnitGuid);

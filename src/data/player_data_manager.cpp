@@ -58,6 +58,15 @@ void AddMissing(std::vector<Info>& infos, const std::vector<Info>& defaults, Fin
     }
 }
 
+template <class Info, class Key, class HasMaster>
+void FlagOrphans(std::vector<Info>& infos, Key Info::* key, HasMaster hasMaster, std::string_view warning) {
+    for (Info& info : infos) {
+        if (std::invoke(hasMaster, *MasterManager::Instance(), info.*key)) continue;
+        info.error = true;
+        Log::Warning(warning, info.*key);
+    }
+}
+
 }  // namespace
 
 void PlayerDataManager::OnCreate() {
@@ -141,12 +150,12 @@ void PlayerDataManager::ReconcileUnits() {
         [](const UnitInfo& info) { Log::Info("new unit:{0}:{1}", ToUnitId(info.guid), info.guid); });
 
     for (UnitInfo& info : playerData.unitInfos) {
-        const UnitMaster* unit = master->GetUnitMaster(info.guid);
-        if (!unit) {
+        if (!master->CheckUnitMaster(info.guid)) {
             info.state = Error;
             Log::Warning("unit {0} is error", info.guid);
             continue;
         }
+        const UnitMaster* unit = master->GetUnitMaster(info.guid);
         if (!info.IsError() && (info.state == E_ComingSoon) != unit->comingSoon) {
             info.state = unit->comingSoon ? E_ComingSoon : D_Locked;
             Log::Warning(unit->comingSoon ? "unit {0} is become comingSoon" : "unit {0} is release", unit->unitName);
@@ -165,11 +174,7 @@ void PlayerDataManager::ReconcileItems() {
         [](const ItemInfo& info) { Log::Info("new item:{0}:{1}", ToItemId(info.guid), info.guid); });
     if (isFirstDeal) SetDefaultItemDeal();
 
-    for (ItemInfo& info : playerData.itemInfos) {
-        if (master->CheckItemMaster(info.guid)) continue;
-        info.error = true;
-        Log::Warning("item {0} is error", info.guid);
-    }
+    FlagOrphans(playerData.itemInfos, &ItemInfo::guid, &MasterManager::CheckItemMaster, "item {0} is error");
 }
 
 void PlayerDataManager::ReconcileMechs() {
@@ -180,11 +185,7 @@ void PlayerDataManager::ReconcileMechs() {
         [&](const MechInfo& info) { return GetMechInfo(info.groupStr); },
         [](const MechInfo& info) { Log::Info("new mech:{0}", info.groupStr); });
 
-    for (MechInfo& info : playerData.mechInfos) {
-        if (master->CheckMechMaster(info.groupStr)) continue;
-        info.error = true;
-        Log::Warning("mech {0} is error", info.groupStr);
-    }
+    FlagOrphans(playerData.mechInfos, &MechInfo::groupStr, &MasterManager::CheckMechMaster, "mech {0} is error");
 }
 
 void PlayerDataManager::ReconcileAchievements() {
@@ -196,11 +197,8 @@ void PlayerDataManager::ReconcileAchievements() {
             Log::Info("new achievement:{0}:{1}", ToAchievementId(info.guid), info.guid);
         });
 
-    for (AchievementInfo& info : playerData.achInfos) {
-        if (master->CheckAchievementMaster(info.guid)) continue;
-        info.error = true;
-        Log::Warning("achievement {0} is error", info.guid);
-    }
+    FlagOrphans(playerData.achInfos, &AchievementInfo::guid, &MasterManager::CheckAchievementMaster,
+                "achievement {0} is error");
 }
 
 void PlayerDataManager::ValidateRequireInfoList() {

@@ -43,6 +43,7 @@ public:
     bool isSound() const { return playerData.isSound; }
     void isSound(bool on) { playerData.isSound = on; }
     const SerializableGuid& userId() const { return playerData.userId; }
+    void userId(SerializableGuid id) { playerData.userId = std::move(id); }
     int countNotAppearMovie() const { return playerData.countNotAppearMovie; }
     void countNotAppearMovie(int count) { playerData.countNotAppearMovie = count; }
     float fMusicVolume() const { return betaOptionData.fMusicVolume; }
@@ -114,6 +115,8 @@ public:
 
     ItemInfo* GetItemInfo(const SerializableGuid& guid);
     std::vector<ItemInfo*> GetItemInfos();
+    // Of the items of which at least one is held.
+    std::vector<const ItemMaster*> GetItemMastersFromInventory() const;
     // What is taken away counts as used.
     bool AddItem(const SerializableGuid& guid, int num);
     bool UnlockItem(const SerializableGuid& guid);

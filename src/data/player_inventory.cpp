@@ -45,8 +45,9 @@ std::vector<int> PlayerDataManager::GetUnitIdsFromInventory() const {
 std::vector<const UnitMaster*> PlayerDataManager::GetUnitMastersFromInventory(bool equipOnly) const {
     std::vector<const UnitMaster*> units;
     for (const UnitInfo& info : playerData.unitInfos) {
-        if (equipOnly ? info.IsEquipped() : !info.IsError())
+        if (equipOnly ? info.IsEquipped() : !info.IsError()) {
             units.push_back(MasterManager::Instance()->GetUnitMaster(info.guid));
+        }
     }
     return units;
 }
@@ -116,6 +117,14 @@ std::vector<ItemInfo*> PlayerDataManager::GetItemInfos() {
     return PointersWhere(playerData.itemInfos, std::not_fn(&ItemInfo::error));
 }
 
+std::vector<const ItemMaster*> PlayerDataManager::GetItemMastersFromInventory() const {
+    std::vector<SerializableGuid> guids;
+    for (const ItemInfo& info : playerData.itemInfos) {
+        if (!info.error && info.num > 0) guids.push_back(info.guid);
+    }
+    return MasterManager::Instance()->GetItemMasters(guids);
+}
+
 bool PlayerDataManager::AddItem(const SerializableGuid& guid, int num) {
     ItemInfo* info = GetItemInfo(guid);
     if (!info) return false;
@@ -135,8 +144,9 @@ bool PlayerDataManager::UnlockItem(const SerializableGuid& guid) {
 
 void PlayerDataManager::SetDefaultItemDeal() {
     const auto master = MasterManager::Instance();
-    for (const std::string& className : master->generalSettings.InitialItems)
+    for (const std::string& className : master->generalSettings.InitialItems) {
         AddItem(master->GetItemMaster(className)->guid, 1);
+    }
     Log::Info("SetDefaultItemDeal");
 }
 

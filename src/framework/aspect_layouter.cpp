@@ -27,8 +27,9 @@ AspectData& AspectLayouter::DataFor(AspectType baseType) {
 }
 
 void AspectLayouter::InitAspects() {
-    if (const auto canvas = object().Get<Canvas>(); canvas && !canvas->worldCamera)
+    if (const auto canvas = object().Get<Canvas>(); canvas && !canvas->worldCamera) {
         canvas->worldCamera = Camera::Main();
+    }
     if (manager) return;
     manager = AspectManager::Instance();
     manager->AddListener(this);

@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <functional>
 #include <iterator>
+#include <stdexcept>
 #include <vector>
 
 #include "framework/random_util.h"
 
 namespace hx {
+
+inline namespace IEnumerableExtensions {
 
 // So many of the elements in random order; all of them for 0 or less.
 template <class T>
@@ -17,15 +20,21 @@ std::vector<T> ShuffleTake(std::vector<T> items, int take) {
     return items;
 }
 
-// The first element with the largest, or the smallest, key. There must be one.
+// The first element with the largest, or the smallest, key. Both throw when there is no element.
 template <class Range, class Selector>
 auto FindMax(const Range& items, Selector selector) {
+    if (std::ranges::empty(items)) throw std::out_of_range("FindMax has no element to choose");
     return *std::ranges::max_element(items, {}, selector);
 }
 template <class Range, class Selector>
 auto FindMin(const Range& items, Selector selector) {
+    if (std::ranges::empty(items)) throw std::out_of_range("FindMin has no element to choose");
     return *std::ranges::min_element(items, {}, selector);
 }
+
+}  // namespace IEnumerableExtensions
+
+inline namespace DictionaryExtensions {
 
 template <class Map, class Key>
 typename Map::mapped_type GetOrDefault(const Map& map, const Key& key, typename Map::mapped_type defaultValue = {}) {
@@ -37,6 +46,8 @@ template <class Map>
 void AddOrReplace(Map& map, const typename Map::key_type& key, typename Map::mapped_type value) {
     map.insert_or_assign(key, std::move(value));
 }
+
+}  // namespace DictionaryExtensions
 
 template <class Range, class T>
 bool Contains(const Range& items, const T& item) {

@@ -21,6 +21,11 @@ EzTask::EzTask(Routine task, Ref<Component> work)
     : updateEnumrator(std::move(task)), workObject(std::move(work)), hasWorkObject(bool(workObject)) {}
 
 bool EzTask::updateState(Routine task) {
+    if (!IsWaiting()) {
+        waitOwner = {};
+    } else if (task && !waitOwner) {
+        waitOwner = std::move(updateEnumrator);
+    }
     if (task) updateEnumrator = std::move(task);
 
     if (hasWorkObject && !workObject) {

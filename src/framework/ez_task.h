@@ -20,6 +20,8 @@ private:
     void HandOver(Routine next);
 
     Routine updateEnumrator;
+    // A routine that was replaced in its wait. The wait runs on, and its condition may read that routine's locals.
+    Routine waitOwner;
     Ref<Component> workObject;
     bool hasWorkObject;
     int loopCounter = 0;

@@ -4,19 +4,19 @@
 
 namespace hx {
 
-void PlayOneShot(Sound sound) {
+void AudioManagerExtensions::PlayOneShot(Sound sound) {
     if (const auto audio = AudioManager::Instance()) audio->PlayOneShotSafe(audio->GetRandom(sound));
 }
 
-void PlayOneShot(Sound series, int index) {
+void AudioManagerExtensions::PlayOneShot(Sound series, int index) {
     if (const auto audio = AudioManager::Instance()) audio->PlayOneShotSafe(audio->Clip(series, index));
 }
 
-void PlayOneShotVoice(Sound sound) {
+void AudioManagerExtensions::PlayOneShotVoice(Sound sound) {
     if (const auto audio = AudioManager::Instance()) audio->PlayOneShotVoiceSafe(audio->GetRandom(sound));
 }
 
-void PlayOneShotVoice(Sound series, int index) {
+void AudioManagerExtensions::PlayOneShotVoice(Sound series, int index) {
     if (const auto audio = AudioManager::Instance()) audio->PlayOneShotVoiceSafe(audio->Clip(series, index));
 }
 

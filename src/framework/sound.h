@@ -84,11 +84,15 @@ enum class Sound {
 template <>
 inline constexpr int highestNamedValue<Sound> = static_cast<int>(Sound::skillBgm);
 
+inline namespace AudioManagerExtensions {
+
 // Each starts a sound at most once a frame, and only while the sound switch is on. Of a series they play the member
 // with the index, counted from 0, or else any one.
 void PlayOneShot(Sound sound);
 void PlayOneShot(Sound series, int index);
 void PlayOneShotVoice(Sound sound);
 void PlayOneShotVoice(Sound series, int index);
+
+}  // namespace AudioManagerExtensions
 
 }  // namespace hx

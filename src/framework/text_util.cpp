@@ -1,5 +1,6 @@
 #include "framework/text_util.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace hx {
@@ -22,6 +23,10 @@ std::optional<int> ParseDigits(std::string_view text) {
     const auto [end, error] = std::from_chars(text.data(), last, value);
     if (error != std::errc{} || end != last || text.front() == '-') return std::nullopt;
     return value;
+}
+
+int CountCharacters(std::string_view text) {
+    return int(std::ranges::count_if(text, [](char byte) { return (byte & 0xc0) != 0x80; }));
 }
 
 }  // namespace hx

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <deque>
+#include <glm/vec3.hpp>
 #include <string>
 #include <vector>
 
@@ -105,6 +106,9 @@ public:
     static Dir8 Angle2Dir8(float angle);
     static Vec2 GetUnitVec(Dir4 dir) { return GetUnitVec(static_cast<Dir8>(dir)); }
     static Vec2 GetUnitVec(Dir8 dir);
+    // The same in the ground plane of a space whose y is up.
+    static glm::vec3 GetUnitVecXZ(Dir4 dir) { return GetUnitVecXZ(static_cast<Dir8>(dir)); }
+    static glm::vec3 GetUnitVecXZ(Dir8 dir) { return {GetUnitVec(dir).x, 0, GetUnitVec(dir).y}; }
 
     void ChangeScreenSize(float screenWidthPx, float screenHeightPx);
     void DebugDumpLastState() const;

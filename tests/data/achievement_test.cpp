@@ -99,5 +99,28 @@ TEST_F(AchievementTest, EveryKindOfRewardIsPaid) {
     EXPECT_EQ(player().GetItemInfo(wand)->num, 3);
 }
 
+TEST_F(AchievementTest, TheSaveThatHoldsTheCoinsHoldsTheCompletionToo) {
+    Add(Require(広告動画を見た回数), 1);
+    Start();
+    std::string savedAtPayout;
+    AchievementController::Instance()->UpdateAchievementsDirect(0, 1, [&](const Reward& reward) {
+        reward.ReceiveReward();
+        savedAtPayout = *store.Get("PlayerData");
+    });
+    store.Set("PlayerData", savedAtPayout);
+    Reload();
+    feeder().UpdateInstantRequire(Require(広告動画を見た回数), 1, false);
+    EXPECT_EQ(player().GetCoinNum(), 10);
+}
+
+TEST_F(AchievementTest, ProgressThatTheMapFindsIsSaved) {
+    const SerializableGuid guid = Add(Require(マジカルアイテム使用数), 5).guid;
+    Start();
+    player().AddItem(catalogue.itemMasters.front().guid, -2);
+    EnterMap();
+    Reload();
+    EXPECT_EQ(player().GetAchievementInfo(guid)->current, 2);
+}
+
 }  // namespace
 }  // namespace hx

@@ -21,8 +21,9 @@ std::string ComplaintAbout(const std::string& file, const std::string& text) {
     const fs::path folder = fs::temp_directory_path() / ("hexfable-" + SerializableGuid::New().v);
     fs::create_directory(folder);
     for (const char* name : {"art", "sound"}) fs::create_directory_symlink(AssetFolder() / name, folder / name);
-    for (const char* name : {"data", "levels", "text"})
+    for (const char* name : {"data", "levels", "text"}) {
         fs::copy(AssetFolder() / name, folder / name, fs::copy_options::recursive);
+    }
     std::ofstream(folder / file) << text;
 
     std::string complaint;
@@ -85,8 +86,9 @@ TEST_F(ShippedData, EveryMapRowHasNineKnownCells) {
 TEST_F(ShippedData, EveryLineOfATalkHasItsText) {
     for (const LevelMaster& level : DataAssetLoader::GetLevelMasters()) {
         for (const GameEventData& talk : level.tutorialEvents) {
-            for (const GameEvent& line : talk.lines)
+            for (const GameEvent& line : talk.lines) {
                 EXPECT_NE(Localize(line.textId.textId), "error:text not found") << level.file;
+            }
         }
     }
 }

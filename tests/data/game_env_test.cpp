@@ -82,5 +82,12 @@ TEST_F(GameEnvTest, DebugListenersAreToldOnceAndEndWithTheirScreens) {
     EXPECT_EQ(told, (std::vector{false, true}));
 }
 
+TEST_F(GameEnvTest, ShowingTheBarsLeavesFullScreenAgain) {
+    for (const bool isShown : {false, true}) {
+        env().Set("isShowNavBar", isShown);
+        EXPECT_EQ(engine->screen.isFullScreen, !isShown);
+    }
+}
+
 }  // namespace
 }  // namespace hx

@@ -148,5 +148,12 @@ TEST_F(LevelTest, ChaptersAreFoundByNumberAndByGuid) {
     EXPECT_EQ(standIn->chapterCanvasTemplate.name, "chapter1");
 }
 
+TEST_F(LevelTest, TheNumbersOfJapaneseNamesAreOrderedByValueToo) {
+    AddLevel(21, "1面の森_10", "side");
+    AddLevel(22, "1面の森_2", "side");
+    Start();
+    EXPECT_THAT(levels().GetLevelIds(true, "side"), ElementsAre(22, 21));
+}
+
 }  // namespace
 }  // namespace hx

@@ -116,6 +116,24 @@ TEST_F(SaveTest, ASaveFollowsAChangedCatalogue) {
     EXPECT_TRUE(player().AddItem(lostItem.guid, 1));
 }
 
+TEST_F(SaveTest, ALostUnitStaysAnErrorWhenItIsAnnouncedAgain) {
+    Start();
+    Tamper([](PlayerData& data) { data.unitInfos.back().state = Error; });
+    PlayerDataManager::Save();
+    catalogue.unitMasters.back().comingSoon = true;
+    Reload();
+    EXPECT_EQ(player().GetUnitInfos().size(), catalogue.unitMasters.size());
+}
+
+TEST_F(SaveTest, AMeterThatIsPushedOffTheClockIsStillReadBack) {
+    Start();
+    player().StartStaminaInfinityTimer(3600);
+    player().AddStamina(INT32_MAX);
+    PlayerDataManager::Save();
+    Reload();
+    EXPECT_TRUE(player().IsStaminaInfinity());
+}
+
 TEST_F(SaveTest, StaminaComesBackWithTheClock) {
     Start();
     player().AddStamina(1);

@@ -1,6 +1,7 @@
 #include "engine/anim/animator.h"
 #include "engine/draw/sprite_renderer.h"
 #include "framework/common_effects.h"
+#include "framework/event_remote_animator.h"
 #include "framework/ez_anime_ctrl.h"
 #include "framework/one_shot_animator.h"
 #include "framework/transform_extensions.h"
@@ -85,6 +86,23 @@ TEST_F(Animation, AnObjectTurnsItsFrontToItsTarget) {
     Step();
     EXPECT_NEAR(watcher->rotation, 90, 1e-3f);
     EXPECT_NEAR(TransformExtensions::GetForwardDiffPoint({0, 1}), -90, 1e-3f);
+}
+
+TEST_F(Animation, ARelayFindsItsAnimatorByNameAndSetsTheBoolFirst) {
+    const auto buildDoor = [](Node root) {
+        auto& animator = root.Add<Animator>();
+        animator.State("Shut").On("TrgIn", "Open", IfBool("isUnlocked"));
+        animator.State("Open");
+    };
+    const Ref<Animator> door = Make(buildDoor, "Door");
+    const Ref<EventRemoteAnimator> remote = Make([&](Node root) {
+        root.Add<EventRemoteAnimator>().relay2 = {.target = door, .boolName = "isUnlocked", .boolValue = true};
+    });
+    Step();
+    remote->SetTrigger1("TrgIn");
+    remote->SetTrigger2("TrgIn");
+    Step();
+    EXPECT_EQ(door->StateName(), "Open");
 }
 
 TEST(CommonEffects, FallsTakeTheirSetByDistanceAndSpeedUpInLongQueues) {

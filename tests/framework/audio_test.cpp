@@ -1,9 +1,12 @@
 #include <gmock/gmock.h>
 
 #include "content/services.h"
+#include "engine/anim/animator.h"
 #include "engine/backend/installation.h"
 #include "engine/device/audio_device.h"
 #include "engine/engine.h"
+#include "engine/scene/template.h"
+#include "framework/animator_audio_clip.h"
 #include "framework/audio_manager.h"
 #include "support/log_watch.h"
 
@@ -92,6 +95,19 @@ TEST_F(Audio, AJingleStopsTheMusicUnlessSoundsAreOff) {
     audio().PlayJingle(false, true, false);
     EXPECT_THAT(Heard(), ElementsAre("失敗ジングル"));
     EXPECT_FALSE(audio().audioSourceBGM->IsPlaying());
+}
+
+TEST_F(Audio, TheSoundsOfAStatePlayOnceAVisitHoweverOftenItLoops) {
+    const auto build = [](Node root) {
+        const AnimatorAudioClip sounds{Sound::決定音, {{Sound::ヒント音, 1.5f}, {Sound::カウント音, 0.5f}}};
+        sounds.AttachTo(root.Add<Animator>().State("Spin", 0.3f).Loop()).On("TrgIn", "Spin");
+    };
+    auto& animator = Spawn<Animator>({"Spinner", build});
+    for (int visit = 0; visit < 2; ++visit) {
+        for (int frame = 0; frame < 90; ++frame) engine.Step();
+        EXPECT_THAT(Heard(), ElementsAre("決定音", "カウント音", "ヒント音"));
+        animator.SetTrigger("TrgIn");
+    }
 }
 
 }  // namespace

@@ -149,6 +149,24 @@ TEST_F(Stepping, ATaskWaitsLikeAMachineAndEndsWithItsWorkObject) {
     EXPECT_FALSE(waiting.updateState());
 }
 
+Routine WaitOn(std::shared_ptr<bool> isOver) {
+    co_yield WaitWithCondition{5, [&isOver] { return *isOver; }};
+}
+
+TEST_F(Stepping, AWaitRunsOnWhenItsRoutineIsReplaced) {
+    const auto isOver = std::make_shared<bool>(false);
+    Qento::EzTask task(WaitOn(isOver));
+    task.updateState();
+    int steps = 0;
+    task.updateState(Relay(steps, 0));
+    ASSERT_EQ(isOver.use_count(), 2) << "the condition reads the first routine's argument";
+    *isOver = true;
+    EXPECT_TRUE(task.updateState());
+    EXPECT_EQ(steps, 0);
+    EXPECT_FALSE(task.updateState());
+    EXPECT_EQ(steps, 101);
+}
+
 class Service : public SingletonBehaviour<Service> {
     void OnCreate() override { ClaimInstance(); }
 };

@@ -120,5 +120,22 @@ TEST_F(Gestures, TheOverlayHoldsOneFrameAndLinesCarryItsNumber) {
     EXPECT_EQ(log.Count(Format("{0}:", Time::Frame()) + "{{as it stands}}"), 1);
 }
 
+TEST_F(Gestures, APolylineGoesOnOnlyFromItsEndAndInItsColour) {
+    const auto debug = Debug::Instance();
+    debug->InitDebugLine({"Polyline", [](Node root) { root.Add<LineRenderer>(); }}, 3);
+    debug->DrawDebugLine({0, 0}, {1, 0}, white);
+    debug->DrawDebugLine({1, 0}, {2, 0}, white);
+    debug->DrawDebugLine({2, 0}, {3, 0}, black);
+    debug->DrawDebugLine({4, 0}, {5, 0}, black);
+    debug->DrawDebugLine({6, 0}, {7, 0}, black);
+    const auto lines = engine->scene.FindAll<LineRenderer>();
+    ASSERT_EQ(lines.size(), 3U);
+    EXPECT_EQ(lines[0]->points, (std::vector<Vec2>{{0, 0}, {1, 0}, {2, 0}, {2, 0}}));
+
+    debug->DrawDebugLineClear();
+    Step();
+    EXPECT_FALSE(engine->scene.FindFirst<LineRenderer>());
+}
+
 }  // namespace
 }  // namespace hx::Qento

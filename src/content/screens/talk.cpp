@@ -45,7 +45,6 @@ void AnimateEmote(Node emote) {
 void MakeTyping(Node text, Node endMark) {
     text.Add<TweenPlayer>().make = [text, endMark](TweenPlayer& player) {
         auto& label = text.Get<Label>();
-        label.text.clear();
         endMark->SetActive(false);
         const float seconds = float(player.endText.size()) / bytesPerSecond;
         return TweenText(player, player.endText, seconds, [&label](std::string_view typed) { label.text = typed; })
