@@ -126,7 +126,9 @@ std::optional<TutorialCanvas::TutorialResult> FrontCanvas::GetTutorialResult() c
 }
 
 std::optional<GameEventCanvas::GameEventResult> FrontCanvas::GetGameEventResult() const {
-    return GameEventCanvas::Instance()->GetGameEventResult();
+    // A talk can come to its end and go while a developer's menu holds the flow.
+    const auto talk = GameEventCanvas::Instance();
+    return talk ? talk->GetGameEventResult() : GameEventCanvas::GameEventResult::Finish;
 }
 
 void FrontCanvas::ResetChapterMapUIResult() { ChapterMapUICanvas::Instance()->ResetResult(); }

@@ -11,7 +11,10 @@
 namespace hx {
 namespace {
 
-void Paint(const std::vector<Ref<Object>>& blocks) {
+void Paint(std::vector<Ref<Object>> blocks, Vec2 point) {
+    // The first block is painted, and the touch areas of neighbours overlap.
+    std::ranges::sort(blocks, {},
+                      [point](const Ref<Object>& block) { return glm::distance(block->WorldPosition(), point); });
     const auto stage = StageManager::Instance();
     const auto layer = StatusManager::Instance()->GetNowEditPaletteLayer();
     const auto objects = StatusManager::Instance()->GetNowEditPaletteObjects();
@@ -41,7 +44,7 @@ Routine PuzzleMain::EditMove() {
     } else if (StatusManager::Instance()->TrgRedo()) {
         Log::Info("Redo: {0}", StageManager::Instance()->RedoEdit());
     } else if (Qento::Touch::IsTouchExit()) {
-        if (const Hits hits = HitsUnderFinger(); !hits.blocks.empty()) Paint(hits.blocks);
+        if (const Hits hits = HitsUnderFinger(); !hits.blocks.empty()) Paint(hits.blocks, hits.point);
         Qento::Touch::Instance()->DebugDumpLastState();
     }
     co_return;

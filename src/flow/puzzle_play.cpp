@@ -63,6 +63,12 @@ void PuzzleMain::GameSetup_Core() {
 Routine PuzzleMain::GameSetup() {
     const auto front = FrontCanvas::Instance();
     const int levelId = GameEnv::Instance()->numLevelId;
+    // A database that a developer has loaded need not have the tutorial, or the level that was played last.
+    if (!LevelDesignManager::Instance()->isLevelInit(levelId)) {
+        Log::Warning("There is no level {0} to set up", levelId);
+        state = GameState::ChapterMap;
+        co_return;
+    }
     if (!std::exchange(stagePreviewFromUI, false)) {
         front->SetChapterCanvas(LevelDesignManager::Instance()->GetLevelChapterCanvas(levelId));
         front->ChangeTo(Mode::ChapterMapUI);

@@ -107,6 +107,8 @@ void StageManager::QueueEndEffect(Ref<Skill> skill) {
 
 // Marks the groups that are large enough to summon a unit which starts a mode skill.
 void StageManager::MarkSkillStandBy() {
+    // The editor hides the colours of random blocks, so their groups mean nothing there.
+    if (IsEditing()) return;
     if (isLumivexModeNow || !IsModeSkillColor(Block::Color::Red)) return;
     const int threshold = DeckManager::Instance()->GetLeaderCostDiffMax() + GameEnv::Instance()->numUniUnitCost;
     ClearSkillStandBy();

@@ -1,6 +1,7 @@
 #include "board/block_ctrl.h"
 #include "data/level_design_manager.h"
 #include "data/master_manager.h"
+#include "engine/device/settings_store.h"
 #include "engine/json/json.h"
 #include "lab/board_check.h"
 #include "lab/bots.h"
@@ -101,7 +102,8 @@ TEST(LevelEditor, TapsGoRoundAnEntryAndEachIsOneStepBack) {
     game.Settle();
     EXPECT_EQ(game.PiecesAt({3, 3}), "[__Ｒ_]");
     EXPECT_TRUE(StageManager::Instance()->SearchBlock({3, 3})->IsAttachUnitIgnition());
-    game.Paint({5, 5});
+    game.Tap(Lerp(game.PointOf({5, 5}), game.PointOf({5, 4}), 0.48f));
+    EXPECT_EQ(game.MapAt({5, 5}), "[__r_]") << "a tap by the edge paints the nearer cell";
     game.Choose("Redo");
     EXPECT_EQ(game.log.Count("Redo: False"), 1) << "a new paint ends what could be redone";
 }
@@ -198,6 +200,22 @@ TEST(LevelEditor, TheDeveloperStepsOnFromAPreviewAndGetsBackToPaintingAfterATest
     game.Choose("StageEdit/Last");
     game.LeavePreview();
     EXPECT_TRUE(game.CanReach("MidToggle"));
+}
+
+TEST(LevelEditor, ALoadedDatabaseWithoutTheTutorialLeadsToTheMap) {
+    Designer game;
+    game.player().SetAccept();
+    PlayerDataManager::Save();
+    LevelDesignManager::Instance()->CreateNewLevelData();
+    const auto master = MasterManager::Instance();
+    SettingsStore::Current().Set("localSave", master->ToJsonForSave(true));
+    game.Choose("GoDevelop");
+    game.Choose("LocalLoadSave/Load");
+    game.Wait(2);
+    game.Settle();
+    ASSERT_EQ(master->leveldbArray.size(), 1);
+    game.Choose("Enter");
+    EXPECT_TRUE(game.CanReach("ChapterMapUI/Develop"));
 }
 
 // Paints with no regard for sense, and checks that the board keeps up with the map.

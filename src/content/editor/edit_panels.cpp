@@ -1,6 +1,7 @@
 #include "board/block.h"
 #include "content/editor/editor_screens.h"
 #include "content/ui/ui.h"
+#include "data/localized_text.h"
 #include "data/map_layer.h"
 #include "editor/edit_palette.h"
 #include "engine/core/enum_names.h"
@@ -56,7 +57,7 @@ void AddUndoBar(Node canvas) {
                  {.position = {50, 66}});
     const Node info = ui::Image(bar, "pill_dark", {380, 46}).Named("Info");
     ui::ByAspect(info, {.position = {0, -8}}, {.size = {{270, 46}}});
-    ui::Text(info, "", ui::Body(22, ui::cream)).Stretch({20, 20, 0, 2});
+    ui::Text(info, Localize("ui.Palette_Hint"), ui::Body(22, ui::cream)).Stretch({20, 20, 0, 2});
 }
 
 }  // namespace
