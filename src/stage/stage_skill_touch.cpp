@@ -60,8 +60,8 @@ Routine StageManager::UnitTouch() {
 
     if (result == Skill::Result::Cancel || IsSkillTouchCancelled()) {
         skill->UnlockSkill();
-        TraceCancel();
         CancelSkillTouch(*skill);
+        TraceCancel();
     } else if (result == Skill::Result::Decided) {
         skill->DecideSkill(false);
         DecidedSkills.push_back(skill);

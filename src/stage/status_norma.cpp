@@ -99,7 +99,7 @@ void StatusManager::IncUnits(Block::Color color, Ref<Object> obj) {
 }
 
 void StatusManager::IncMechs(const MechGroup& group, Ref<Object> obj) {
-    if (group.IsNone() || group == MechGroup::None() || int(group) >= int(anMechs.size())) return;
+    if (group == MechGroup::None() || int(group) >= int(anMechs.size())) return;
     anMechs[int(group)].Increase();
     DecNorma(obj, [&](const NormaVanish& goal) { return goal.mech == group; });
 }

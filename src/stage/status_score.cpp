@@ -34,7 +34,7 @@ void StatusManager::SetScore(int num) {
 // The stars hang on the gauge's right end.
 void StatusManager::ShowScoreStars() {
     const Ref<StageManager> stage = StageManager::Instance();
-    if (!stage->IsCheckedNorma(GameEnv::Instance()->numLevelId)) return;
+    if (!stage->IsCheckedNorma(stage->levelId)) return;
     const HUDCanvas& hud = *HUDCanvas::Instance();
     const std::vector<int>& starScores = stage->GetCheckedNormaStarScores();
     for (size_t i = 0; i < std::min(starScores.size(), hud.scoreStars.size()); ++i) {

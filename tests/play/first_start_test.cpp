@@ -164,9 +164,7 @@ TEST(DeveloperMenus, TheStageListLeadsToAnyLevelAndTheLocalLoadNeedsASave) {
     play.Choose("StageSelect");
     play.Choose("Cancel");
     play.Choose("StageSelect");
-    auto entries = play.Controls();
-    std::erase_if(entries, [](const auto& control) { return !control.path.ends_with("StageEntry"); });
-    play.Tap(entries.at(2).point);
+    play.Click("StageEntry#3");
     play.Settle();
     EXPECT_EQ(play.levelId(), LevelDesignManager::Instance()->GetLevelIds(false, "").at(2));
     EXPECT_EQ(PuzzleMain::Instance()->State(), PuzzleMain::GameState::StagePreview);

@@ -3,7 +3,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "engine/core/time.h"
 #include "engine/scene/camera.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -44,14 +43,17 @@ TEST_F(Drive, ControlsAreListedFromTheTopLeftAndClickedThroughThePointer) {
     EXPECT_THAT(Run("controls"), HasSubstr(R"({"path":"Canvas/Top/Ok","text":"はい","x":460,"y":140})"));
     EXPECT_EQ(Run("tap 460 140"), R"({"ok":true})");
     EXPECT_EQ(Run("click Bottom/Ok"), R"({"ok":true})");
+    EXPECT_EQ(Run("click op/Ok \r"), R"({"ok":true})");
     for (const char* line : {"down 460 140", "move 0 0", "up"}) Run(line);
-    EXPECT_EQ(clicked, "TopBottom");
+    EXPECT_EQ(clicked, "TopBottomTop");
 }
 
-TEST_F(Drive, TheClockMovesWithoutAFrame) {
-    const int64_t before = Clock::Now();
-    Run("clock 90");
-    EXPECT_EQ(Clock::Now() - before, 90 * Clock::ticksPerSecond);
+TEST_F(Drive, ControlsOfOneNameCanBeToldApart) {
+    Run("step 1");
+    Scene::Current().FindIf([](const Object& object) { return object.name == "Bottom"; })->name = "Top";
+    EXPECT_THAT(Run("controls"), HasSubstr(R"("Canvas/Top/Ok#2")"));
+    for (const char* line : {"click Ok", "click Ok#2"}) Run(line);
+    EXPECT_THAT(clicked, testing::AnyOf("TopBottom", "BottomTop"));
 }
 
 TEST_F(Drive, ABadLineIsAnsweredWithItsFault) {
@@ -62,7 +64,8 @@ TEST_F(Drive, ABadLineIsAnsweredWithItsFault) {
                                       {"tap 1 nan", "a number"},
                                       {"key \xff", "no key"},
                                       {"click Ok", "could be"},
-                                      {"click op/Ok", "no control"}}) {
+                                      {"tap 460 140 2", "too many"},
+                                      {"click Top", "no control"}}) {
         EXPECT_THAT(Run(line), testing::AllOf(HasSubstr(R"({"ok":false,"error":")"), HasSubstr(fault)));
     }
     EXPECT_EQ(clicked, "");

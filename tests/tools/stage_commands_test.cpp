@@ -9,6 +9,7 @@
 #include "lab/board_check.h"
 #include "lab/bot_game.h"
 #include "lab/commands.h"
+#include "lab/playtest.h"
 #include "lab/workers.h"
 #include "play/play.h"
 
@@ -52,6 +53,23 @@ TEST(StageCommands, ALevelFromAFileIsPlayedAndDescribed) {
     }
 }
 
+TEST(StageCommands, TheClockRefillsHeartsAndGoesOnInTheNextRun) {
+    const LogWatch log;
+    const TemporaryFolder folder;
+    std::ofstream(folder / "level.json") << LevelDraft{.rows = std::vector<std::string>(9, "_________")}.ToJson();
+    const auto heartsAfter = [&](const std::string& lines) {
+        std::istringstream in(lines + "\n \r\nstate\r\n");
+        std::ostringstream out;
+        RunCommands({.dataDir = folder / "data"}, in, out);
+        EXPECT_THAT(out.str(), testing::Not(HasSubstr(R"("ok":false)")));
+        return json::parse(out.str().substr(out.str().rfind(R"({"ok")")))["stamina"].get<int>();
+    };
+    const int full = heartsAfter("");
+    EXPECT_EQ(heartsAfter("clock 86400\nplay " + (folder / "level.json").string()), full - 1);
+    EXPECT_EQ(heartsAfter(""), full - 1);
+    EXPECT_EQ(heartsAfter("clock 86400"), full);
+}
+
 TEST(Playtest, TheBoardCheckFindsWhatIsOutOfPlace) {
     Play play({.rows = {"R"}});
     play.BlockAt({0, 0}).SetAttachUnit(nullptr);
@@ -59,6 +77,16 @@ TEST(Playtest, TheBoardCheckFindsWhatIsOutOfPlace) {
     play.stage().CreateBlock(Block::Color::Red, 2, 2, false, false)->TransitMoveFix(false, false);
     EXPECT_THAT(FindBoardFaults(), testing::UnorderedElementsAre(HasSubstr("no live block"), HasSubstr("shows at"),
                                                                  HasSubstr("holds 2 blocks")));
+}
+
+TEST(Playtest, TheBoardIsAlsoCheckedAfterTheLastMove) {
+    Play play({.rows = {"rrr"}, .moves = 1});
+    WatchBoard();
+    play.TouchCell({0, 0});
+    play.BlockAt({7, 4}).object().position.x += 0.2f;
+    play.RunUntilWaiting();
+    EXPECT_TRUE(play.IsLost());
+    EXPECT_EQ(play.log.TakeErrors("shows at"), 1);
 }
 
 TEST(Playtest, RandomGamesOnRandomMapsHaveNoFault) {
@@ -79,6 +107,24 @@ TEST(Playtest, TheGreedyBotPlaysTowardItsGoalsAndTheSeedDecidesTheGame) {
     const GameOutcome outcome = PlayBotGame(Bot::greedy, level, 1);
     EXPECT_TRUE(outcome.isWon);
     EXPECT_EQ(PlayBotGame(Bot::greedy, level, 1).score, outcome.score);
+}
+
+TEST(Playtest, TheReportCountsWinsByStarsAndAFaultNamesItsSeedAndLevel) {
+    const TemporaryFolder folder;
+    const LevelDraft easy{.rows = std::vector<std::string>(9, "rrrrrrrrr"), .goals = {{"Block_Red", 1}}, .moves = 1};
+    std::ofstream(folder / "easy.json") << easy.ToJson();
+    std::ofstream(folder / "broken.json") << R"({"levelId": 7, "map": {"mapLines": []}})";
+
+    std::ostringstream out, complaints;
+    EXPECT_FALSE(
+        Playtest({.games = 2, .levels = {folder / "easy.json", folder / "broken.json"}, .jobs = 2, .isJson = true}, out,
+                 complaints));
+    const json report = json::parse(out.str());
+    EXPECT_EQ(report["games"], 4);
+    EXPECT_EQ(report["faults"], 2);
+    EXPECT_EQ(report["levels"][0]["wins"], 2);
+    EXPECT_EQ(report["levels"][0]["stars"], json({0, 0, 0, 2}));
+    EXPECT_THAT(complaints.str(), testing::AllOf(HasSubstr("seed 1, level 7"), HasSubstr("seed 2, level 7")));
 }
 
 TEST(Playtest, AWorkerThatDiesLosesOnlyItsOwnJob) {

@@ -2,6 +2,7 @@
 
 #include "board/block_ctrl.h"
 #include "engine/core/format.h"
+#include "engine/core/log.h"
 #include "stage/stage_manager.h"
 
 namespace hx::lab {
@@ -64,6 +65,15 @@ std::vector<std::string> FindBoardFaults() {
     CheckUnits(stage, faults);
     CheckMechs(stage, faults);
     return faults;
+}
+
+void WatchBoard() {
+    const auto stage = StageManager::Instance();
+    stage->Observe([stage] { return stage->IsBlockFixed(); },
+                   [](bool standsStill) {
+                       if (!standsStill) return;
+                       for (const std::string& fault : FindBoardFaults()) Log::Error("{0}", fault);
+                   });
 }
 
 }  // namespace hx::lab

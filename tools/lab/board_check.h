@@ -9,4 +9,8 @@ namespace hx::lab {
 // placeholder, every unit must stand on a live block, and every picture must be at its cell.
 std::vector<std::string> FindBoardFaults();
 
+// Logs those lines as errors at the end of every chain of the running stage, also where the player gets no turn: after
+// the last move, a shuffle or a wave of the bonus.
+void WatchBoard();
+
 }  // namespace hx::lab

@@ -80,6 +80,7 @@ GameOutcome PlayBotGame(Bot bot, const LevelSource& level, uint64_t seed) {
         PrepareBot(bot, driver, dice);
         if (bot != Bot::greedy && level.kind == LevelSource::Kind::RandomMap) FlipRareRules(dice);
         Start(driver, level, dice);
+        WatchBoard();
         WatchForWin(outcome);
         Play(bot, driver, dice, outcome);
     } catch (const std::exception& failure) {

@@ -1,5 +1,7 @@
 #include "lab/driver.h"
 
+#include <map>
+
 #include "engine/backend/installation.h"
 #include "engine/backend/sqlite_store.h"
 #include "engine/core/time.h"
@@ -7,6 +9,7 @@
 #include "engine/ui/control.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/label.h"
+#include "framework/collections.h"
 
 namespace hx::lab {
 namespace {
@@ -44,7 +47,7 @@ Driver::~Driver() = default;
 
 void Driver::Restart() {
     // The wall clock goes on from where the last game left it.
-    const int64_t elapsed = game ? game->clockOffset + int64_t(game->time * Clock::ticksPerSecond) : 0;
+    const int64_t elapsed = game ? ElapsedTicks() : 0;
     game.reset();
     game = std::make_unique<Engine>(EngineSetup{.seed = options.seed,
                                                 .screenSize = options.size,
@@ -65,6 +68,8 @@ void Driver::Step(int frames) {
 }
 
 void Driver::AdvanceClock(double seconds) { game->clockOffset += int64_t(seconds * Clock::ticksPerSecond); }
+
+int64_t Driver::ElapsedTicks() const { return game->clockOffset + int64_t(game->time * Clock::ticksPerSecond); }
 
 void Driver::Send(Input::Event event) {
     game->input.Push(std::move(event));
@@ -91,17 +96,22 @@ void Driver::Type(const std::string& text) { Send(Input::Typed{text}); }
 
 std::vector<Driver::Control> Driver::Controls() const {
     std::vector<Control> controls;
+    std::map<std::string, int> seen;
     for (const auto& [control, point] : EventSystem::ReachableControls()) {
-        controls.push_back({control->object().Path(), TextOn(control->object()), Flipped(point)});
+        std::string path = control->object().Path();
+        if (const int count = ++seen[path]; count > 1) path += Format("#{0}", count);
+        controls.push_back({std::move(path), TextOn(control->object()), Flipped(point)});
     }
     return controls;
 }
 
 void Driver::Click(std::string_view path) {
-    std::vector<Control> controls = Controls();
-    std::erase_if(controls, [ending = Format("/{0}", path)](const Control& control) {
-        return !("/" + control.path).ends_with(ending);
-    });
+    const std::vector<Control> all = Controls();
+    auto controls = Where(all, [&](const Control& control) { return control.path == path; });
+    for (const std::string& ending : {Format("/{0}", path), std::string(path)}) {
+        if (controls.empty())
+            controls = Where(all, [&](const Control& control) { return control.path.ends_with(ending); });
+    }
     if (controls.empty()) throw std::runtime_error(Format("no control within reach ends in \"{0}\"", path));
     if (controls.size() > 1) {
         throw std::runtime_error(Format("\"{0}\" could be {1} or {2}", path, controls[0].path, controls[1].path));

@@ -47,6 +47,8 @@ public:
     // Each frame is as long as the current target rate makes it.
     void Step(int frames = 1);
     void AdvanceClock(double seconds);
+    // How far the wall clock has come from its fixed start.
+    int64_t ElapsedTicks() const;
 
     // Each of these runs the frames that it takes for the game to see it.
     void Down(Vec2 point);
@@ -59,9 +61,9 @@ public:
     // Turns the engine's screen pixels, which count from the bottom, into the driver's, and back.
     Vec2 Flipped(Vec2 point) const { return {point.x, game->screen.Size().y - point.y}; }
 
-    // All that a touch would reach now.
+    // All that a touch would reach now. Of several with one path, the later ones end in "#2", "#3" and so on.
     std::vector<Control> Controls() const;
-    // Taps the one control whose path ends in these names.
+    // Taps the one control whose path ends so. A whole path counts before whole names, and those before a part of one.
     void Click(std::string_view path);
 
     // Opened on first use.

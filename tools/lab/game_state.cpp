@@ -48,10 +48,9 @@ void DescribeStage(const StageManager& stage, const StatusManager& status, Value
     reply["modeSkill"] = stage.IsActivatedModeSkill() ? Value(stage.activatedModeSkill->className) : nullptr;
 
     Value& goals = reply["goals"] = Value::array();
-    const auto& slots = stage.GetCheckedNormaVanishes();
-    for (int i = 0; i < Norma::VanishMax; ++i) {
-        if (slots[i].isEnable())
-            goals.push_back({{"target", slots[i].target}, {"left", std::max(status.GetNorma(i), 0)}});
+    for (int i = 0; status.normaNow && i < std::ssize(status.normaNow->vanishs); ++i) {
+        const NormaVanish& goal = status.normaNow->vanishs[i];
+        if (goal.isEnable()) goals.push_back({{"target", goal.target}, {"left", std::max(status.GetNorma(i), 0)}});
     }
 
     auto blocks = stage.BLOCKS;

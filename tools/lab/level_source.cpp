@@ -18,8 +18,9 @@ LevelSource ReadLevel(const std::filesystem::path& file, LevelSource::Kind kind)
     std::string text(std::istreambuf_iterator<char>(in), {});
     try {
         const auto level = nlohmann::json::parse(text);
-        return {kind, level.value("levelId", LevelDraft::levelId), level.value("levelName", ""),
-                level.value("levelGroup", ""), std::move(text)};
+        const int id = level.value("levelId", 0);
+        return {kind, id > 0 ? id : LevelDraft::levelId, level.value("levelName", ""), level.value("levelGroup", ""),
+                std::move(text)};
     } catch (const nlohmann::json::exception& error) {
         throw std::runtime_error(Format("{0}: {1}", file.string(), error.what()));
     }

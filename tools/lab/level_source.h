@@ -14,7 +14,7 @@ struct LevelSource {
     static LevelSource Named(const std::string& idOrFile);
     static LevelSource RandomMaps();
     static bool IsId(const std::string& idOrFile) {
-        return idOrFile.find_first_not_of("0123456789") == std::string::npos;
+        return !idOrFile.empty() && idOrFile.find_first_not_of("0123456789") == std::string::npos;
     }
 
     Kind kind = Kind::Own;

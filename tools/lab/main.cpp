@@ -13,11 +13,10 @@ namespace {
 
 void Drive(Driver::Options options, bool isVerbose) {
     const Log::Listener terminal(isVerbose ? Log::Level::Info : Log::Level::Error, WriteToTerminal);
+    std::optional<Log::Listener> file;
+    if (!options.dataDir.empty()) file.emplace(Log::Level::Info, FileSink(options.dataDir / "hexfable.log"));
     options.http = OpenCurlHttp();
-    StageDriver driver(std::move(options));
-    for (std::string line; std::getline(std::cin, line);) {
-        if (!line.empty()) std::cout << Execute(driver, line) << std::endl;
-    }
+    RunCommands(options, std::cin, std::cout);
 }
 
 void AddDrive(CLI::App& app) {

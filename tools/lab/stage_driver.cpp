@@ -193,7 +193,7 @@ void StageDriver::Settle() {
 
 bool StageDriver::HasStage() {
     const auto stage = StageManager::Instance();
-    return stage && !stage->fieldAddrs.empty();
+    return stage && !stage->FBLOCKS.empty();
 }
 
 bool StageDriver::IsAwaitingMove() {
