@@ -108,6 +108,8 @@ TEST(Popup, TheDeveloperRowStepsThroughTheLevelsAndSharesThePictureItTook) {
     play.EnterStage();
     play.PressKey(Key::Escape);
     play.Click("Share");
+    play.Step(2);
+    EXPECT_THAT(play.Controls(), testing::IsEmpty());
     play.Wait(2);
     ASSERT_THAT(play.opened(), testing::ElementsAre(testing::MatchesRegex(".*/[0-9]{8}-[0-9]{6}-720x1280.png")));
     EXPECT_EQ(Bitmap::ReadPng(play.opened()[0]).size, glm::ivec2(720, 1280));

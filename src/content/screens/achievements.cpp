@@ -60,11 +60,12 @@ void BuildList(Node root) {
     refresh.Get<Button>().onClick.Bind([&button = refresh.Add<RefreshButton>()] { button.UseRefreshButton(); });
 }
 
-// It drops in from the top over whatever is showing, and lets touches through.
+// It pops up over whatever is showing, clear of the windows' headings and buttons, and lets touches through.
 void BuildToast(Node root) {
     auto& display = root.Add<AchievementDisplay>();
     display.displayTime = toastSeconds;
-    const Node toast = ui::ByAspect(root.Child("Toast"), {Anchor::top, {0, -152}}, {Anchor::top, {0, -84}});
+    const Node toast =
+        ui::ByAspect(root.Child("Toast"), {Anchor::top, {0, -68}, 0.92f}, {Anchor::bottomLeft, {232, 54}, 0.7f});
     toast.Add<SortingGroup>().sorting = {SortingLayer::Popup, 100};
     display.displayUI = toast.Add<PanelGroup>();
 
@@ -75,11 +76,11 @@ void BuildToast(Node root) {
     const Node text = ui::Wrapped(ui::Text(plate, "", ui::Body(24, ui::cream)), {460, 60});
     display.displayText = ui::Aligned(text, Anchor::left).At(Anchor::left, {148, -18});
 
-    constexpr float away = 240, slide = 0.35f;
+    constexpr float pop = 0.3f;
     toast.Add<Animator>()
         .State("Passing", toastSeconds)
-        .Key(plate, Prop::ShiftY,
-             {{0, away}, {slide, 0, Ease::OutBack}, {toastSeconds - slide, 0}, {toastSeconds, away, Ease::InBack}});
+        .Key(plate, Prop::Scale,
+             {{0, 0}, {pop, 1, Ease::OutBack}, {toastSeconds - pop, 1}, {toastSeconds, 0, Ease::InBack}});
 }
 
 }  // namespace

@@ -79,7 +79,8 @@ void BuildStageButton(Node root) {
     StageTile(tiles, "clear", "stage_cleared");
     const Node open = StageTile(tiles, "unclear", "stage_current").Scale(1.15f);
     anim::Pulse(ui::Image(open, "fx_glow", {190, 190}), 0.15f)->SetSiblingIndex(0);
-    anim::Bob(ui::PlayerPin(open).Scale(0.85f).At({0, 92}));
+    // The pin may reach the next stage, which is drawn later.
+    anim::Bob(ui::PlayerPin(open).Scale(0.85f).At({0, 92})).Add<SortingGroup>().sorting = {SortingLayer::Backdrop, 1};
     ui::PictureButton(tiles, "stage_locked").Named("cantselect").Get<Button>().interactable = false;
     ui::Number(tiles, ui::Digits::White, 44).Named("clearNumber").At({0, 4});
     ui::Number(tiles, ui::Digits::White, 40).Named("cantselectNumber").At({0, 4}).Alpha(0.75f);

@@ -35,7 +35,8 @@ void Aim(Node hole, std::string_view path, float headroom) {
     if (!hud) return;
     Rect area = hole->parent()->ToWorld().Inverse().Bounds(Node(hud->object()).Find(path)->WorldBounds());
     area.max.y += headroom;
-    hole.At(area.Centre()).Size(area.Size() + 28.0f);
+    area = Rect::Around(area.Centre(), area.Size() + 28.0f).Intersection(hole->parent()->LocalRect());
+    hole.At(area.Centre()).Size(area.Size());
 }
 
 }  // namespace
