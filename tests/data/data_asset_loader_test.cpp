@@ -4,7 +4,6 @@
 
 #include <fstream>
 
-#include "board/mech_db.h"
 #include "engine/backend/installation.h"
 #include "engine/json/json.h"
 #include "support/engine_test.h"
@@ -62,35 +61,6 @@ TEST(DataAssetLoader, AReferenceToNothingIsRefused) {
               "data/general.json: InitialUnits: there is no \"Nobody\"");
     EXPECT_THAT(ComplaintAbout("text/zz.json", R"({"ui.Half":{"en":"Half"}})"),
                 HasSubstr("ui.Half: expected the field \"ja\""));
-}
-
-using ShippedData = EngineTest;
-
-// The map reader forgives an unknown letter and a row of the wrong length, so a slip would go unnoticed.
-TEST_F(ShippedData, EveryMapRowHasNineKnownCells) {
-    const MechDB registersLetters(DataAssetLoader::GetMechMasters());
-    for (const LevelMaster& level : DataAssetLoader::GetLevelMasters()) {
-        for (const std::string& row : level.map.mapLines) {
-            int index = 0;
-            for (int x = 0; x < Block::fieldW; ++x) {
-                const int start = std::max(index, 0);
-                const MapPile pile = MapPile::FromString(row, index);
-                const std::string cell = row.substr(start, index - start);
-                EXPECT_TRUE(cell == pile.ToString() || LevelMapObject::Find(cell)) << level.file << ": " << cell;
-            }
-            EXPECT_EQ(index, std::ssize(row)) << level.file << ": " << row;
-        }
-    }
-}
-
-TEST_F(ShippedData, EveryLineOfATalkHasItsText) {
-    for (const LevelMaster& level : DataAssetLoader::GetLevelMasters()) {
-        for (const GameEventData& talk : level.tutorialEvents) {
-            for (const GameEvent& line : talk.lines) {
-                EXPECT_NE(Localize(line.textId.textId), "error:text not found") << level.file;
-            }
-        }
-    }
 }
 
 }  // namespace

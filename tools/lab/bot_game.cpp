@@ -30,19 +30,6 @@ void Start(StageDriver& driver, const LevelSource& level, Dice& dice) {
     }
 }
 
-void TapThroughTalks(StageDriver& driver) {
-    const auto isTalking = [] { return FrontCanvas::Instance()->IsMode(Mode::GameEvent); };
-    while (isTalking()) {
-        driver.StepUntil(
-            [&] {
-                if (isTalking()) driver.Tap(driver.engine().screen.Size() / 2.0f);
-                return !isTalking() || FrontCanvas::Instance()->GetGameEventResult();
-            },
-            "end its talk");
-        driver.RunUntilWaiting();
-    }
-}
-
 // A cleared level that shows no result goes straight on to the next, so the outcome is taken as the flow passes.
 void WatchForWin(GameOutcome& outcome) {
     PuzzleMain::Instance()->Observe([] { return PuzzleMain::Instance()->State(); },
@@ -57,20 +44,36 @@ void WatchForWin(GameOutcome& outcome) {
                                     });
 }
 
-void Play(Bot bot, StageDriver& driver, Dice& dice, GameOutcome& outcome) {
-    for (int turn = 0; turn < (bot == Bot::monkey ? monkeyTurnLimit : turnLimit); ++turn) {
-        if (bot != Bot::monkey) TapThroughTalks(driver);
-        if (StageDriver::IsAwaitingMove()) {
-            outcome.faults = FindBoardFaults();
-        } else if (bot != Bot::monkey) {
-            return;
-        }
-        if (!outcome.faults.empty() || !TakeTurn(bot, driver, dice)) return;
+}  // namespace
+
+void TapThroughTalks(StageDriver& driver) {
+    const auto isTalking = [] { return FrontCanvas::Instance()->IsMode(Mode::GameEvent); };
+    while (isTalking()) {
+        driver.StepUntil(
+            [&] {
+                // One tap too many would land on the board.
+                const bool isOver = !isTalking() || FrontCanvas::Instance()->GetGameEventResult();
+                if (!isOver) driver.Tap(driver.engine().screen.Size() / 2.0f);
+                return isOver;
+            },
+            "end its talk");
         driver.RunUntilWaiting();
     }
 }
 
-}  // namespace
+std::vector<std::string> PlayStage(Bot bot, StageDriver& driver, Dice& dice) {
+    for (int turn = 0; turn < (bot == Bot::monkey ? monkeyTurnLimit : turnLimit); ++turn) {
+        if (bot != Bot::monkey) TapThroughTalks(driver);
+        if (StageDriver::IsAwaitingMove()) {
+            if (auto faults = FindBoardFaults(); !faults.empty()) return faults;
+        } else if (bot != Bot::monkey) {
+            break;
+        }
+        if (!TakeTurn(bot, driver, dice)) break;
+        driver.RunUntilWaiting();
+    }
+    return {};
+}
 
 GameOutcome PlayBotGame(Bot bot, const LevelSource& level, uint64_t seed) {
     GameOutcome outcome;
@@ -82,7 +85,7 @@ GameOutcome PlayBotGame(Bot bot, const LevelSource& level, uint64_t seed) {
         Start(driver, level, dice);
         WatchBoard();
         WatchForWin(outcome);
-        Play(bot, driver, dice, outcome);
+        outcome.faults = PlayStage(bot, driver, dice);
     } catch (const std::exception& failure) {
         outcome.faults.emplace_back(failure.what());
     }

@@ -20,6 +20,11 @@ struct GameOutcome {
     std::vector<std::string> remarks{};
 };
 
+void TapThroughTalks(StageDriver& driver);
+
+// Lets a bot play the stage that has started, talks included, until it is over or the board shows faults.
+std::vector<std::string> PlayStage(Bot bot, StageDriver& driver, Dice& dice);
+
 // Lets a bot play one game by touch, in a game of its own, and checks the board each time that it stands still. The
 // seed decides everything.
 GameOutcome PlayBotGame(Bot bot, const LevelSource& level, uint64_t seed);

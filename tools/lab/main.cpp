@@ -4,6 +4,7 @@
 #include "engine/backend/curl_http.h"
 #include "engine/backend/log_file.h"
 #include "engine/backend/size_option.h"
+#include "lab/campaign_run.h"
 #include "lab/commands.h"
 #include "lab/playtest.h"
 #include "lab/stage_driver.h"
@@ -54,6 +55,18 @@ void AddPlaytest(CLI::App& app) {
     });
 }
 
+void AddCampaign(CLI::App& app) {
+    static Driver::Options options;
+    static int stages = std::numeric_limits<int>::max();
+    CLI::App* campaign = app.add_subcommand("campaign", "Play a fresh save by touch, from the title to the last stage");
+    campaign->add_option("--seed", options.seed, "The seed of the game's dice");
+    campaign->add_option("--stages", stages, "Stop after so many, the tutorial's included")->check(CLI::PositiveNumber);
+    campaign->callback([] {
+        StageDriver driver(options);
+        PlayCampaign(driver, stages, std::cout);
+    });
+}
+
 }  // namespace
 }  // namespace hx::lab
 
@@ -62,6 +75,7 @@ int main(int argc, char** argv) try {
     app.require_subcommand(1);
     hx::lab::AddDrive(app);
     hx::lab::AddPlaytest(app);
+    hx::lab::AddCampaign(app);
     CLI11_PARSE(app, argc, argv);
     return 0;
 } catch (const std::exception& error) {

@@ -64,7 +64,9 @@ void WriteJson(std::ostream& out, const std::vector<LevelSource>& levels, const 
                                     {"group", levels[i].group},
                                     {"games", tallies[i].games},
                                     {"wins", tallies[i].scores.size()},
-                                    {"stars", tallies[i].stars}});
+                                    {"stars", tallies[i].stars},
+                                    {"scores", tallies[i].scores},
+                                    {"movesLeft", tallies[i].movesLeft}});
     }
     out << report.dump() << '\n';
 }

@@ -51,11 +51,10 @@ public:
     void DragOver(std::span<const Block::IVector2> cells);
     // Presses the booster's button and, if it asks, the one that decides. The hammer and the wand then want a cell.
     void PickBooster(std::string_view className);
-
-private:
     // Taps the control on or below the object.
     void TapWhenReachable(const Object& holder);
 
+private:
     std::optional<std::vector<int>> equipped;
 };
 
