@@ -152,10 +152,7 @@ Routine PuzzleMain::ModeSelect() {
         case GoStageSelect: state = GameState::StageSelect; break;
         case GoStageEditNew: co_await StartEditing(true); break;
         case GoStageEditLast: co_await StartEditing(false); break;
-        case GoChapterMap:
-            EnsureCurrentLevel();
-            state = GameState::ChapterMap;
-            break;
+        case GoChapterMap: state = GameState::ChapterMap; break;
         case Cancel: state = GameState::Title; break;
     }
 }
@@ -196,6 +193,7 @@ Routine PuzzleMain::ChapterMapUI() {
     const auto env = GameEnv::Instance();
     GameEnv::ChangeFps(30);
     PlayTitleMusic();
+    EnsureCurrentLevel();
     front->SetChapterCanvas(LevelDesignManager::Instance()->GetLevelChapterCanvas(env->numLevelId));
     const bool wasOnMap = front->IsMode(Mode::ChapterMapUI);
     front->ChangeTo(Mode::ChapterMapUI);

@@ -50,13 +50,10 @@ void PuzzleMain::GameSetup_Core() {
     const int levelId = GameEnv::Instance()->numLevelId;
     const auto levels = LevelDesignManager::Instance();
     const auto stage = StageManager::Instance();
-    const NormaData* goals = levels->GetLevelNorma(levelId);
-    if (!goals) return Log::Error("Level {0} does not exist", levelId);
-
     stage->SetLevelId(levelId);
     DeckManager::Instance()->PrepareDeck();
     DeckManager::Instance()->InitDeck(levels->GetLevelColorRateArray(levelId), levelId);
-    stage->SubmitNorma(*goals, levelId);
+    stage->SubmitNorma(*levels->GetLevelNorma(levelId), levelId);
     stage->TransitPrepareField();
 }
 
