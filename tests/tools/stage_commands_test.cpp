@@ -70,6 +70,15 @@ TEST(StageCommands, TheClockRefillsHeartsAndGoesOnInTheNextRun) {
     EXPECT_EQ(heartsAfter("clock 86400"), full);
 }
 
+TEST(StageCommands, SettlingOutlastsAWindowThatClosesAndAScreenThatTakesItsLeave) {
+    Play play({.rows = {"rrr"}});
+    for (const char* control : {"Deck/Unit2", "Row/Cancel", "Pause/ConfigButton", "Retire"}) {
+        play.Click(control);
+        play.StageDriver::Settle();
+    }
+    EXPECT_FALSE(play.HasStage());
+}
+
 TEST(Playtest, TheBoardCheckFindsWhatIsOutOfPlace) {
     Play play({.rows = {"R"}});
     play.BlockAt({0, 0}).SetAttachUnit(nullptr);

@@ -30,6 +30,8 @@ constexpr double patienceSeconds = 300;
 // A request takes this long to get from one state machine to the other.
 constexpr int handOverFrames = 3;
 constexpr double screenQuietSeconds = 1;
+// A screen that stops the pointer is mostly playing its farewell, but one can also stay so for good.
+constexpr double deafScreenQuietSeconds = 5;
 
 int SettingValue(const GameEnv::Setting& setting, std::string_view text) {
     if (setting.IsSwitch() && (text == "true" || text == "false")) return text == "true";
@@ -67,7 +69,13 @@ bool IsOnScreen() {
 
 bool IsOnBoard() {
     constexpr Phase waiting[] = {Phase::Idle, Phase::BlockTouch, Phase::UnitTouchDecideWait, Phase::UnitTouch};
+    if (MasterManager::Instance()->CheckShuffle(false)) return false;
     return PuzzleMain::Instance()->State() == State::GameMove && Contains(waiting, StageManager::Instance()->phase());
+}
+
+bool IsSkillWindowShut() {
+    const auto hud = HUDCanvas::Instance();
+    return hud->phase() == HUDCanvas::Phase::None && !hud->boosterWindow->IsActiveSelf();
 }
 
 // All that would show that a screen is still coming or going.
@@ -184,9 +192,10 @@ void StageDriver::Settle() {
     StepUntil(
         [&] {
             if (!IsOnScreen() && !IsOnBoard()) RunUntilWaiting();
-            if (IsAwaitingMove() && HUDCanvas::Instance()->phase() == HUDCanvas::Phase::None) return true;
+            if (IsAwaitingMove() && IsSkillWindowShut() && FrontCanvas::Instance()->IsMode(Mode::None)) return true;
             if (const std::string now = ScreenSignature(*this); std::exchange(last, now) != now) since = engine().time;
-            return engine().time - since >= screenQuietSeconds;
+            return engine().time - since >=
+                   (EventSystem::Instance()->IsRunning() ? screenQuietSeconds : deafScreenQuietSeconds);
         },
         "settle");
 }
@@ -215,7 +224,7 @@ void StageDriver::PickBooster(std::string_view className) {
     const auto hud = HUDCanvas::Instance();
     const auto item = std::ranges::find(hud->items, className, &ItemMaster::className);
     if (item == hud->items.end()) throw std::runtime_error(Format("there is no booster \"{0}\"", className));
-    StepUntil([&] { return hud->phase() == HUDCanvas::Phase::None; }, "close the booster's window");
+    StepUntil(IsSkillWindowShut, "close the skill window");
     TapWhenReachable(hud->boosterButtons[item - hud->items.begin()]->object());
     RunUntilWaiting();
     if (StageManager::Instance()->phase() != Phase::UnitTouchDecideWait) return;
