@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/core/time.h"
+#include "engine/anim/ambience.h"
 
 namespace hx::anim {
 namespace {
@@ -15,7 +15,7 @@ public:
     explicit IdleMotion(Pose pose) : pose(std::move(pose)) {}
 
 private:
-    void OnFrame() override { pose(object(), time += Time::Delta()); }
+    void OnFrame() override { pose(object(), time += Ambience::Delta()); }
 
     const Pose pose;
     float time = 0;

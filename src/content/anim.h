@@ -19,7 +19,7 @@ AnimState& FadeOut(AnimState& state, Node target, float start = 0, float seconds
 // Swells and settles again within the state.
 AnimState& Bump(AnimState& state, Node target, float peak = 1.25f);
 
-// Idle motions that need no animator, and go on for as long as the node shows.
+// Idle motions that need no animator, and go on at the pace of the ambience for as long as the node shows.
 Node Bob(Node target, float height = 6, float period = 2.4f);
 Node Pulse(Node target, float amount = 0.05f, float period = 1.4f);
 Node Sway(Node target, float degrees = 4, float period = 3);

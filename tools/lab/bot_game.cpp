@@ -75,9 +75,9 @@ std::vector<std::string> PlayStage(Bot bot, StageDriver& driver, Dice& dice) {
     return {};
 }
 
-GameOutcome PlayBotGame(Bot bot, const LevelSource& level, uint64_t seed) {
+GameOutcome PlayBotGame(Bot bot, const LevelSource& level, uint64_t seed, Driver::FrameRunner runFrame) {
     GameOutcome outcome;
-    StageDriver driver({.seed = seed});
+    StageDriver driver({.seed = seed, .runFrame = std::move(runFrame)});
     Dice dice(~seed);
     try {
         PrepareBot(bot, driver, dice);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "lab/bots.h"
+#include "lab/driver.h"
 #include "lab/level_source.h"
 
 namespace hx::lab {
@@ -27,6 +28,6 @@ std::vector<std::string> PlayStage(Bot bot, StageDriver& driver, Dice& dice);
 
 // Lets a bot play one game by touch, in a game of its own, and checks the board each time that it stands still. The
 // seed decides everything.
-GameOutcome PlayBotGame(Bot bot, const LevelSource& level, uint64_t seed);
+GameOutcome PlayBotGame(Bot bot, const LevelSource& level, uint64_t seed, Driver::FrameRunner runFrame = {});
 
 }  // namespace hx::lab

@@ -64,7 +64,7 @@ void Driver::Restart() {
 }
 
 void Driver::Step(int frames) {
-    for (int i = 0; i < frames; ++i) game->Step();
+    for (int i = 0; i < frames; ++i) options.runFrame ? options.runFrame(*this) : game->Step();
 }
 
 void Driver::AdvanceClock(double seconds) { game->clockOffset += int64_t(seconds * Clock::ticksPerSecond); }

@@ -18,6 +18,9 @@ namespace hx::lab {
 // left. What cannot be done is thrown as an exception.
 class Driver {
 public:
+    // Steps the engine once, and may time or draw that frame.
+    using FrameRunner = std::function<void(Driver&)>;
+
     struct Options {
         uint64_t seed = 1;
         glm::ivec2 size{720, 1280};
@@ -29,6 +32,7 @@ public:
         std::shared_ptr<SettingsStore> store;
         std::shared_ptr<HttpClient> http;
         std::function<void(Engine&)> start = StartGame;
+        FrameRunner runFrame;
     };
 
     struct Control {

@@ -5,7 +5,9 @@
 #include "engine/backend/log_file.h"
 #include "engine/backend/size_option.h"
 #include "lab/campaign_run.h"
+#include "lab/bench.h"
 #include "lab/commands.h"
+#include "lab/kills.h"
 #include "lab/playtest.h"
 #include "lab/stage_driver.h"
 
@@ -67,6 +69,20 @@ void AddCampaign(CLI::App& app) {
     });
 }
 
+void AddBench(CLI::App& app) {
+    static bool isJson = false;
+    CLI::App* bench = app.add_subcommand("bench", "Measure the time and the memory that a fixed set of games takes");
+    bench->add_flag("--json", isJson, "Report as a line of JSON");
+    bench->callback([] { Bench(isJson, std::cout); });
+}
+
+void AddKills(CLI::App& app) {
+    static int count = 200;
+    CLI::App* kills = app.add_subcommand("kills", "Kill the game while it saves, and check what each restart finds");
+    kills->add_option("--count", count, "How often")->check(CLI::Range(1, 1'000'000));
+    kills->callback([] { KillWhileSaving(count, std::cout); });
+}
+
 }  // namespace
 }  // namespace hx::lab
 
@@ -76,6 +92,8 @@ int main(int argc, char** argv) try {
     hx::lab::AddDrive(app);
     hx::lab::AddPlaytest(app);
     hx::lab::AddCampaign(app);
+    hx::lab::AddBench(app);
+    hx::lab::AddKills(app);
     CLI11_PARSE(app, argc, argv);
     return 0;
 } catch (const std::exception& error) {

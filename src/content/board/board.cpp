@@ -6,6 +6,9 @@
 #include "content/fx.h"
 #include "content/hud/hud_screens.h"
 #include "content/ui/style.h"
+#include "engine/anim/ambience.h"
+#include "engine/core/time.h"
+#include "engine/device/input.h"
 #include "engine/prelude.h"
 #include "engine/scene/collider.h"
 #include "framework/common_effects.h"
@@ -31,6 +34,20 @@ void BuildFieldArea(Node area) {
     area.Tagged("Field").At({0, Block::yStep / 4}).Size(size).Add<Collider>();
 }
 
+// Lets the ambience run down while the player thinks, so that a board that is left alone is no longer drawn.
+class Repose : public Component {
+    static constexpr float livelySeconds = 8;
+    static constexpr float slowingSeconds = 2;
+
+    void OnFrame() override {
+        const bool isLeftAlone = StageManager::Instance()->phase() == StageManager::Phase::Idle && !Input::Current().isHeld;
+        secondsAlone = isLeftAlone ? secondsAlone + Time::Delta() : 0;
+        Ambience::SetPace(1 - std::clamp((secondsAlone - livelySeconds) / slowingSeconds, 0.0f, 1.0f));
+    }
+
+    float secondsAlone = 0;
+};
+
 void BuildStage(Node root) {
     auto& stage = root.Add<StageManager>();
     stage.BlockObjTemplate = {"Block", BuildBlock};
@@ -39,6 +56,7 @@ void BuildStage(Node root) {
     stage.matchAnimeTemplate = {"MatchAnime", BuildMatchAnime};
     stage.modeSkillTemplate = {"ModeSkill", BuildModeSkill};
     stage.commonEffects = &CommonEffects::Authored();
+    root.Add<Repose>();
     BuildFieldArea(root.Child("Field"));
 }
 
@@ -66,7 +84,7 @@ void BuildSkillStandBy(Node root) {
     root.Add<EffectWithArg>();
     const Node frame = fx::Light(root, "Frame", "fx_hex_outline", overBlock, ui::paleGold).Scale(0.95f);
     fx::Emitter(root, "Glints", fx::Twinkle(1.6f, 64), overBlock);
-    root.Add<Animator>().State("Glow", 1.2f).Loop().Key(frame, Prop::Alpha, {{0, 0.3f}, {0.6f, 0.9f}, {1.2f, 0.3f}});
+    root.Add<Animator>().State("Glow", 1.2f).Ambient().Key(frame, Prop::Alpha, {{0, 0.3f}, {0.6f, 0.9f}, {1.2f, 0.3f}});
 }
 
 }  // namespace

@@ -100,7 +100,7 @@ void AddMoves(Node panel, HUDCanvas& hud) {
         .Key(alarm, Prop::Alpha, {{0, 0.4f}, {0.15f, 1}, {0.6f, 0.4f}})
         .Then("Few");
     animator.State("Few", 1.2f)
-        .Loop()
+        .Ambient()
         .Key(alarm, Prop::Alpha, {{0, 0.4f}, {0.6f, 1}, {1.2f, 0.4f}})
         .When([](const Animator&) { return !AreMovesRunningOut(); }, "Idle");
     animator.OnAny(std::string(HUDCanvas::movesTrgLastCount), "Count")

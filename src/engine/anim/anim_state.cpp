@@ -62,6 +62,11 @@ AnimState& AnimState::Loop() {
     return *this;
 }
 
+AnimState& AnimState::Ambient() {
+    isAmbient = true;
+    return Loop();
+}
+
 AnimState& AnimState::Tag(std::string text) {
     tag = std::move(text);
     return *this;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/anim/ambience.h"
 #include "engine/core/guarded.h"
 #include "engine/core/local.h"
 
@@ -84,7 +85,7 @@ void Animator::Step(float seconds) {
     Begin();
     if (!current) return;
     // A state that is entered now shows its first picture for this frame.
-    if (!TakeWayOut()) Advance(seconds * speed);
+    if (!TakeWayOut()) Advance((current && current->isAmbient ? Ambience::Delta() : seconds) * speed);
     for (int ways = 0; ways < mostWaysInAFrame && hasEnded && TakeWayOut(); ++ways) {
     }
 }

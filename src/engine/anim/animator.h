@@ -26,6 +26,8 @@ public:
     AnimState(Animator& animator, std::string name, float length);
 
     AnimState& Loop();
+    // Loops at the pace of the ambience.
+    AnimState& Ambient();
     AnimState& Tag(std::string text);
 
     AnimState& Key(Node target, Prop prop, Curve curve);
@@ -76,6 +78,7 @@ private:
     Animator& animator;
     std::string tag;
     bool loops = false;
+    bool isAmbient = false;
     std::vector<std::function<void(float)>> tracks;
     std::vector<Event> events;
     std::vector<std::function<void()>> enterActions, exitActions;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/anim/ambience.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/draw/draw_list.h"
@@ -47,14 +48,15 @@ void Particles::OnFrameEnd() {
     std::erase_if(living, [](const Particle& particle) { return particle.age >= particle.life; });
     if (!isThrowing) return;
 
-    owed += style.rate * delta;
+    const float throwing = style.loops ? Ambience::Delta() : delta;
+    owed += style.rate * throwing;
     if (owed >= 1) {
         const Affine birthplace =
             Affine::From(object().WorldPosition(), object().WorldRotation(), Vec2(PixelSizeAt(object())));
         for (; owed >= 1; --owed) Throw(birthplace);
     }
 
-    elapsed += delta;
+    elapsed += throwing;
     if (!style.loops) {
         isThrowing = style.rate > 0 && elapsed < style.duration;
     } else if (elapsed >= style.duration) {
