@@ -21,10 +21,11 @@ constexpr int randomMaps = 20;
 constexpr int reloads = 200;
 
 // Nine by nine, with units and many kinds of mech.
-const LevelDraft fullBoard{.rows = {"_________", "_[___u]_1_2_[___u]_", "__[___i]_R_[___c]__", "_4_ＢaＧ_5_",
-                                    "_Y_____P_", "[_s__][_s__]__d__[_t__][_t__]", "_________", "rrrgggbbb", "yyy___ppp"},
-                           .goals = {{"Block_Red", 500}, {"Block_Green", 500}, {"Block_Blue", 500}},
-                           .moves = 50};
+const LevelDraft fullBoard{
+    .rows = {"_________", "_[___u]_1_2_[___u]_", "__[___i]_R_[___c]__", "_4_ＢaＧ_5_", "_Y_____P_",
+             "[_s__][_s__]__d__[_t__][_t__]", "_________", "rrrgggbbb", "yyy___ppp"},
+    .goals = {{"Block_Red", 500}, {"Block_Green", 500}, {"Block_Blue", 500}},
+    .moves = 50};
 
 // Milliseconds by one of the system's clocks.
 template <class Work>

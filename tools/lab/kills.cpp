@@ -83,7 +83,8 @@ void KillWhileSaving(int kills, std::ostream& out) {
         midWrite += int(fs::exists(folder / "settings.db-journal"));
         CheckRestart(folder.path(), coins);
     }
-    out << Format("{0} kills, {1} of them in the middle of a write: every restart found a whole save\n", kills, midWrite);
+    out << Format("{0} kills, {1} of them in the middle of a write: every restart found a whole save\n", kills,
+                  midWrite);
 }
 
 }  // namespace hx::lab

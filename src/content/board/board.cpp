@@ -40,7 +40,8 @@ class Repose : public Component {
     static constexpr float slowingSeconds = 2;
 
     void OnFrame() override {
-        const bool isLeftAlone = StageManager::Instance()->phase() == StageManager::Phase::Idle && !Input::Current().isHeld;
+        const bool isLeftAlone =
+            StageManager::Instance()->phase() == StageManager::Phase::Idle && !Input::Current().isHeld;
         secondsAlone = isLeftAlone ? secondsAlone + Time::Delta() : 0;
         Ambience::SetPace(1 - std::clamp((secondsAlone - livelySeconds) / slowingSeconds, 0.0f, 1.0f));
     }
