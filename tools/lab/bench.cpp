@@ -106,11 +106,12 @@ void MeasureDrawing(StageDriver& driver, Report& report) {
 // pictures and texts of all these are loaded.
 void MeasureWithWindow(Report& report) {
     std::vector<double> reloadTimes;
+    bool isDrawn = true;
     StageDriver driver({.runFrame = [&](Driver& running) {
         const bool isReloading = running.engine().scene.IsReloading();
         const double time = TimeOfFrame(running.engine());
         if (isReloading) reloadTimes.push_back(time);
-        if (running.engine().frame % 20 == 0) running.window().DrawNow();
+        if (isDrawn && running.engine().frame % 20 == 0) running.window().DrawNow();
     }});
     driver.Settle();
     GameEnv::Instance()->OnGoMapButton();
@@ -125,7 +126,11 @@ void MeasureWithWindow(Report& report) {
     MeasureDrawing(driver, drawing);
 
     const double before = Megabytes("VmRSS:");
-    for (int reload = 0; reload < reloads; ++reload) driver.StartLevel(levelId);
+    isDrawn = false;
+    for (int reload = 0; reload < reloads; ++reload) {
+        driver.StartLevel(levelId);
+        driver.window().DrawNow();
+    }
     RequireNone(driver.errors());
 
     report["reloadMs"] = Percentile(reloadTimes, 100);

@@ -5,6 +5,7 @@
 
 #include "engine/backend/window.h"
 #include "engine/core/guarded.h"
+#include "engine/core/log.h"
 #include "engine/engine.h"
 
 namespace hx {
@@ -19,6 +20,7 @@ void RunMainLoop(Engine& engine, Window& window) {
         const Clock::time_point start = Clock::now();
         engine.Step(float(Seconds(start - std::exchange(lastStart, start)).count()));
         Guarded(nullptr, [&] { window.Show(); });
+        if (engine.frame == 1) Log::Info("The first frame is shown");
 
         const int rate = engine.targetRate > 0 ? engine.targetRate : inputRate;
         std::this_thread::sleep_until(start + Seconds(1.0 / std::max(rate, inputRate)));

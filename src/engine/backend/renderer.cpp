@@ -15,10 +15,9 @@ SDL_BlendMode Premultiplied() {
                                       SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
 }
 
-// In eighths, so that a resize seldom reloads anything, and with some detail to spare for pictures that swell.
+// In eighths, so that a resize seldom reloads anything.
 float ShareToLoad(const PicturePage& page, float pixelDensity) {
-    constexpr float spare = 1.2f;
-    return std::clamp(std::ceil(8 * spare * pixelDensity / page.density) / 8, 0.5f, 1.0f);
+    return std::clamp(std::ceil(8 * pixelDensity / page.density - 0.1f) / 8, 0.5f, 1.0f);
 }
 
 // Atlas pictures also serve as small icons, which would sparkle without a second level.
@@ -118,11 +117,15 @@ void Renderer::WaitUntilDrawn() const {
 
 void Renderer::DropUnusedPictures(const DrawList& shown) {
     const Clock::time_point now = Clock::now();
+    bool isNewScreen = false;
     for (const DrawList::Batch& batch : shown.Batches()) {
-        if (batch.texture.kind == TextureId::Kind::Pictures) pages[batch.texture.page].lastShown = now;
+        if (batch.texture.kind != TextureId::Kind::Pictures) continue;
+        pages[batch.texture.page].lastShown = now;
+        isNewScreen |= !pages[batch.texture.page].texture;
     }
+    const auto patience = std::chrono::seconds(isNewScreen ? 0 : 4);
     for (size_t i = 0; i < pages.size(); ++i) {
-        if (!PicturePages()[i].isResident && now - pages[i].lastShown > std::chrono::seconds(4))
+        if (!PicturePages()[i].isResident && now - pages[i].lastShown > patience)
             pages[i].texture.reset();
     }
 }

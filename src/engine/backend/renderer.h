@@ -28,7 +28,7 @@ public:
     Bitmap ReadPixels() const;
     void Present();
     void WaitUntilDrawn() const;
-    // Frees the other pages that are not in this list and have not been shown for a while.
+    // Frees the other pages that are not in this list: after a while, or at once when it needs room for new ones.
     void DropUnusedPictures(const DrawList& shown);
 
 private:

@@ -4,6 +4,7 @@
 #include <SDL_mixer.h>
 #include <fcntl.h>
 #include <unistd.h>
+#include <vorbis/vorbisfile.h>
 
 #include <map>
 
@@ -15,11 +16,30 @@ namespace {
 
 namespace fs = std::filesystem;
 
+constexpr int sampleRate = 44100;
+
 std::vector<int16_t> Decode(const fs::path& file) {
     const std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)> chunk(Mix_LoadWAV(file.c_str()), Mix_FreeChunk);
     if (!chunk) return {};
     const auto* first = reinterpret_cast<const int16_t*>(chunk->abuf);
     return {first, first + chunk->alen / sizeof(int16_t)};
+}
+
+// Straight into its place: by way of SDL a tune would lie in memory twice over.
+std::vector<int16_t> DecodeMusic(const fs::path& file) {
+    OggVorbis_File ogg;
+    if (ov_fopen(file.c_str(), &ogg) != 0) return {};
+    const std::unique_ptr<OggVorbis_File, decltype(&ov_clear)> closer(&ogg, ov_clear);
+    if (const vorbis_info* info = ov_info(&ogg, -1); info->channels != 2 || info->rate != sampleRate) return Decode(file);
+
+    std::vector<int16_t> samples(2 * std::max<int64_t>(ov_pcm_total(&ogg, -1), 0));
+    for (std::span rest(reinterpret_cast<char*>(samples.data()), samples.size() * sizeof(int16_t)); !rest.empty();) {
+        constexpr int isBigEndian = SDL_BYTEORDER == SDL_BIG_ENDIAN;
+        const long bytes = ov_read(&ogg, rest.data(), int(rest.size()), isBigEndian, sizeof(int16_t), true, nullptr);
+        if (bytes <= 0) break;
+        rest = rest.subspan(bytes);
+    }
+    return samples;
 }
 
 // The sound libraries chatter on the error stream while they look for a card.
@@ -67,7 +87,7 @@ public:
 private:
     // Music is large and slow to decode: that is done on the side, and it is kept only while it plays.
     Mixer::Samples Load(const fs::path& file) {
-        if (file.extension() == ".ogg") return std::async(std::launch::async, Decode, file);
+        if (file.extension() == ".ogg") return std::async(std::launch::async, DecodeMusic, file);
 
         Mixer::Samples& samples = effects[file];
         if (!samples.valid()) {
@@ -84,7 +104,6 @@ private:
 }  // namespace
 
 std::shared_ptr<AudioDevice> OpenSdlAudio() {
-    constexpr int sampleRate = 44100;
     constexpr int framesPerBuffer = 1024;
     if (const MutedErrorStream muted; SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
         if (Mix_OpenAudioDevice(sampleRate, AUDIO_S16SYS, 2, framesPerBuffer, nullptr, 0) == 0)

@@ -9,6 +9,21 @@
 #include "stage/stage_manager.h"
 
 namespace hx {
+namespace {
+
+// The rim and the shadow of a tile with six neighbours lie hidden under those, and would be a quarter of all drawing.
+void RefreshRimsAround(const std::map<Block::IVector2, Ref<SpriteRenderer>>& tiles, Block::IVector2 changed) {
+    for (const auto& [cell, tile] : tiles) {
+        if (cell != changed && !Block::IsValidDir(Block::CheckNeighborDir(changed, cell))) continue;
+        const bool isInner = std::ranges::all_of(Block::allDirs, [&](Block::Dir6 dir) {
+            const auto neighbour = Block::GetNeighborAddr(dir, cell);
+            return neighbour && tiles.contains(*neighbour);
+        });
+        for (Object* layer : tile->object().children()) layer->SetActive(!isInner);
+    }
+}
+
+}  // namespace
 
 void HUDCanvas::Restart() {
     BG_TILES.clear();
@@ -38,12 +53,13 @@ void HUDCanvas::SetTile(int x, int y, bool tileOn) {
     if (!tileOn) {
         placed->second->object().Destroy();
         BG_TILES.erase(placed);
-        return;
+        return RefreshRimsAround(BG_TILES, {x, y});
     }
     auto& tile = Spawn<SpriteRenderer>(bgTileTemplate, &StageManager::Instance()->object());
     tile.sprite = bgTile;
     tile.object().position = Block::m2r(x, y);
     BG_TILES[{x, y}] = tile;
+    RefreshRimsAround(BG_TILES, {x, y});
 }
 
 void HUDCanvas::PlayGirlAnime(std::string_view trigger) {
