@@ -125,8 +125,7 @@ void Renderer::DropUnusedPictures(const DrawList& shown) {
     }
     const auto patience = std::chrono::seconds(isNewScreen ? 0 : 4);
     for (size_t i = 0; i < pages.size(); ++i) {
-        if (!PicturePages()[i].isResident && now - pages[i].lastShown > patience)
-            pages[i].texture.reset();
+        if (!PicturePages()[i].isResident && now - pages[i].lastShown > patience) pages[i].texture.reset();
     }
 }
 

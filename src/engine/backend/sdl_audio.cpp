@@ -30,7 +30,8 @@ std::vector<int16_t> DecodeMusic(const fs::path& file) {
     OggVorbis_File ogg;
     if (ov_fopen(file.c_str(), &ogg) != 0) return {};
     const std::unique_ptr<OggVorbis_File, decltype(&ov_clear)> closer(&ogg, ov_clear);
-    if (const vorbis_info* info = ov_info(&ogg, -1); info->channels != 2 || info->rate != sampleRate) return Decode(file);
+    if (const vorbis_info* info = ov_info(&ogg, -1); info->channels != 2 || info->rate != sampleRate)
+        return Decode(file);
 
     std::vector<int16_t> samples(2 * std::max<int64_t>(ov_pcm_total(&ogg, -1), 0));
     for (std::span rest(reinterpret_cast<char*>(samples.data()), samples.size() * sizeof(int16_t)); !rest.empty();) {

@@ -10,10 +10,10 @@ using Layouts = UiTest;
 
 TEST_F(Layouts, AScaledCanvasCoversTheScreenWhereverItsParentIs) {
     const Node scaled = Make([](Node root) {
-        const Node child = root.At({3, 4}).Scale(5).Child("Canvas");
-        child.Add<Canvas>();
-        child.Add<CanvasScaler>();
-    }).Find("Canvas");
+                            const Node child = root.At({3, 4}).Scale(5).Child("Canvas");
+                            child.Add<Canvas>();
+                            child.Add<CanvasScaler>();
+                        }).Find("Canvas");
     const Node corner = scaled.Child("Corner").At(Anchor::topRight, {-10, -20});
     engine->screen.Resize({1440, 1000});
     EXPECT_EQ(scaled->RectSize(), Vec2(720, 500));
