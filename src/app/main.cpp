@@ -63,7 +63,9 @@ int main(int argc, char** argv) try {
            "--size", [&](const std::string& text) { options.size = hx::ParseSizeOption(text); },
            "The size of the window")
         ->type_name("WxH");
-    app.add_option("--data-dir", options.dataDir, "Where the save, the log and screenshots are kept")->type_name("DIR");
+    app.add_option("--data-dir", options.dataDir, "Where the save, the log and screenshots are kept")
+        ->type_name("DIR")
+        ->check([](const std::string& folder) { return folder.empty() ? "expected a folder" : ""; });
     app.add_flag("--dev", options.isDev, "Start with the debug menu and the beta menu on");
     app.add_flag("--verbose", options.isVerbose, "Show the whole log in the terminal");
     app.set_version_flag("--version", "Hexfable " + std::string(hx::ProgramVersion()));

@@ -7,8 +7,6 @@ namespace {
 
 void Write(Object& object, Prop prop, float value) {
     switch (prop) {
-        case Prop::X: object.position.x = value; break;
-        case Prop::Y: object.position.y = value; break;
         case Prop::ShiftX: object.shift.x = value; break;
         case Prop::ShiftY: object.shift.y = value; break;
         case Prop::Scale: object.scale = {value, value}; break;
@@ -16,8 +14,6 @@ void Write(Object& object, Prop prop, float value) {
         case Prop::ScaleY: object.scale.y = value; break;
         case Prop::Rotation: object.rotation = value; break;
         case Prop::Alpha: object.alpha = std::clamp(value, 0.0f, 1.0f); break;
-        case Prop::Width: object.size.x = value; break;
-        case Prop::Height: object.size.y = value; break;
         case Prop::Active: object.SetActive(value >= 0.5f); break;
     }
 }

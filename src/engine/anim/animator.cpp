@@ -114,7 +114,10 @@ void Animator::Enter(AnimState& state) {
     nextEvent = 0;
     hasEnded = false;
     const int entry = ++entries;
-    for (const auto& action : state.enterActions) action();
+    // An action may play another state, which the rest of them would spoil.
+    for (const auto& action : state.enterActions) {
+        if (entry == entries) action();
+    }
     if (entry == entries && current) Advance(0);
 }
 

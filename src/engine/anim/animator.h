@@ -15,7 +15,7 @@ namespace hx {
 class Animator;
 
 // What an animation can drive on an object. Active is on from 0.5.
-enum class Prop { X, Y, ShiftX, ShiftY, Scale, ScaleX, ScaleY, Rotation, Alpha, Width, Height, Active };
+enum class Prop { ShiftX, ShiftY, Scale, ScaleX, ScaleY, Rotation, Alpha, Active };
 
 // One state of an animation graph: what it moves, what it reports, and where it leads. Times are seconds from the
 // state's start. What a state does not drive keeps its value.

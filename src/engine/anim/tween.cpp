@@ -1,7 +1,6 @@
 #include "engine/anim/tween.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "engine/core/guarded.h"
 #include "engine/core/local.h"
@@ -17,10 +16,7 @@ struct Tween::State {
 
     Ref<const Entity> owner;
     float seconds = 0;
-    float delay = 0;
     float elapsed = 0;
-    int loops = 1;
-    bool isYoyo = false;
     bool isPaused = false;
     bool isOver = false;
     bool isPart = false;
@@ -30,31 +26,20 @@ struct Tween::State {
     std::function<void(float)> write;
     std::function<void()> onComplete, onKill;
     std::vector<Part> parts;
-    int partsRound = 0;
 
     bool IsLive() const { return !isOver && owner; }
-    float Length() const { return loops < 0 ? std::numeric_limits<float>::infinity() : delay + seconds * float(loops); }
 
     // Shows the tween as it is at a time since its beginning, and completes it at its end.
-    void Seek(float time) {
-        if (time >= Length()) return Complete();
-        if (time < delay || seconds <= 0) return;
-        const float rounds = (time - delay) / seconds;
-        Show(int(rounds), rounds - std::floor(rounds));
-    }
+    void Seek(float time) { time < seconds ? Show(time / seconds) : Complete(); }
 
-    void Show(int round, float progress) {
-        if (!parts.empty()) return ShowParts(round, progress);
+    void Show(float progress) {
+        if (!parts.empty()) return ShowParts(progress);
         if (start) write = std::exchange(start, {})();
-        if (isYoyo && round % 2 == 1) progress = 1 - progress;
         if (write) write(curve.keys.empty() ? Eased(ease, progress) : curve(progress));
     }
 
-    void ShowParts(int round, float progress) {
-        if (std::exchange(partsRound, round) != round) {
-            ShowParts(round, 1);
-            for (const Part& part : parts) part.tween->isOver = false;
-        }
+    // A part's action may kill the sequence.
+    void ShowParts(float progress) {
         const bool wasOver = isOver;
         for (size_t i = 0; i < parts.size() && isOver == wasOver; ++i) {
             const auto [begin, tween] = parts[i];
@@ -66,14 +51,14 @@ struct Tween::State {
     // It is over before anything is called, so an action that kills it again does nothing.
     void Complete() {
         isOver = true;
-        Show(loops > 0 ? loops - 1 : partsRound, 1);
-        if (const auto action = onComplete) action();
+        Show(1);
+        if (const auto action = onComplete; action && owner) action();
         End();
     }
 
     void End() {
         isOver = true;
-        if (const auto action = std::exchange(onKill, {})) action();
+        if (const auto action = std::exchange(onKill, {}); action && owner) action();
     }
 
     // An action may hold the tween's own handle, and would keep it in memory for good.
@@ -103,9 +88,9 @@ void Place(Object& object, Space space, Vec2 point) {
     object.position = point;
 }
 
-Tween TweenAlong(Object& object, Space space, float seconds, std::function<std::vector<Vec2>(Vec2 from)> makeWay) {
-    return Tween(object, seconds, [&object, space, makeWay = std::move(makeWay)] {
-        const std::vector<Vec2> way = makeWay(space == Space::World ? object.WorldPosition() : object.position);
+Tween TweenThrough(Object& object, Space space, std::vector<Vec2> points, float seconds) {
+    return Tween(object, seconds, [&object, space, way = std::move(points)]() mutable {
+        way.insert(way.begin(), space == Space::World ? object.WorldPosition() : object.position);
         std::vector<float> reach{0};
         for (size_t i = 1; i < way.size(); ++i) reach.push_back(reach.back() + glm::distance(way[i - 1], way[i]));
 
@@ -119,30 +104,6 @@ Tween TweenAlong(Object& object, Space space, float seconds, std::function<std::
                   Lerp(way[leg - 1], way[leg], legLength > 0 ? (distance - reach[leg - 1]) / legLength : 1));
         };
     });
-}
-
-Tween TweenThrough(Object& object, Space space, std::vector<Vec2> points, float seconds) {
-    return TweenAlong(object, space, seconds, [points = std::move(points)](Vec2 from) mutable {
-        points.insert(points.begin(), from);
-        return points;
-    });
-}
-
-// Samples the Catmull-Rom spline through the points.
-std::vector<Vec2> Smoothed(const std::vector<Vec2>& points) {
-    constexpr int samples = 10;
-    std::vector<Vec2> way;
-    for (size_t i = 0; i + 1 < points.size(); ++i) {
-        const Vec2 a = points[i > 0 ? i - 1 : 0], b = points[i], c = points[i + 1];
-        const Vec2 d = points[std::min(i + 2, points.size() - 1)];
-        for (int sample = 0; sample < samples; ++sample) {
-            const float t = float(sample) / samples;
-            way.push_back(b +
-                          0.5f * t * (c - a + t * (2.0f * a - 5.0f * b + 4.0f * c - d + t * (3.0f * (b - c) + d - a))));
-        }
-    }
-    way.push_back(points.back());
-    return way;
 }
 
 }  // namespace
@@ -182,19 +143,6 @@ Tween Tween::WithEase(Curve curve) const {
     return *this;
 }
 
-Tween Tween::WithDelay(float seconds) const {
-    if (*this) state->delay = seconds;
-    return *this;
-}
-
-Tween Tween::WithLoops(int count, bool yoyo) const {
-    if (*this) {
-        state->loops = count;
-        state->isYoyo = yoyo;
-    }
-    return *this;
-}
-
 Tween Tween::OnComplete(std::function<void()> action) const {
     if (*this) state->onComplete = std::move(action);
     return *this;
@@ -228,7 +176,7 @@ Sequence Sequence::Insert(float begin, const Tween& tween) const {
     if (!*this || !tween) return *this;
     tween.state->isPart = true;
     state->parts.push_back({begin, tween.state});
-    state->seconds = std::max(state->seconds, begin + tween.state->Length());
+    state->seconds = std::max(state->seconds, begin + tween.state->seconds);
     return *this;
 }
 
@@ -266,13 +214,6 @@ Tween TweenPath(Object& object, std::vector<Vec2> points, float seconds) {
 
 Tween TweenLocalPath(Object& object, std::vector<Vec2> points, float seconds) {
     return TweenThrough(object, Space::Parent, std::move(points), seconds);
-}
-
-Tween TweenCurvedPath(Object& object, std::vector<Vec2> points, float seconds) {
-    return TweenAlong(object, Space::World, seconds, [points = std::move(points)](Vec2 from) mutable {
-        points.insert(points.begin(), from);
-        return Smoothed(points);
-    });
 }
 
 }  // namespace hx

@@ -27,9 +27,6 @@ public:
 
     Tween WithEase(Ease ease) const;
     Tween WithEase(Curve curve) const;
-    Tween WithDelay(float seconds) const;
-    // A count of -1 never ends. With yoyo every second round runs backwards.
-    Tween WithLoops(int count, bool yoyo = false) const;
     // Each of these replaces an earlier action. The kill action runs however the tween ends, after the other.
     Tween OnComplete(std::function<void()> action) const;
     Tween OnKill(std::function<void()> action) const;
@@ -79,7 +76,5 @@ Tween TweenMove(Object& object, Vec2 world, float seconds);
 Tween TweenPath(Object& object, std::vector<Vec2> points, float seconds);
 // The same through points of its parent's space.
 Tween TweenLocalPath(Object& object, std::vector<Vec2> points, float seconds);
-// Through world points along a smooth curve.
-Tween TweenCurvedPath(Object& object, std::vector<Vec2> points, float seconds);
 
 }  // namespace hx

@@ -4,10 +4,6 @@
 
 namespace hx {
 
-void TweenPlayer::OnStart() {
-    if (playsAtStart) Restart();
-}
-
 void TweenPlayer::Restart() {
     tween.Kill();
     tween = make ? make(*this) : Tween{};

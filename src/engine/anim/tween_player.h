@@ -14,7 +14,6 @@ public:
     std::string id;
     // Makes the tween from the state of the moment.
     std::function<Tween(TweenPlayer&)> make;
-    bool playsAtStart = false;
     // What a tween that types a text ends with.
     std::string endText;
     // Tells `make` to move the object itself, whatever else is on it.
@@ -29,7 +28,6 @@ public:
     bool IsPlaying() const { return tween.IsPlaying(); }
 
 private:
-    void OnStart() override;
     void OnDestroy() override { Kill(); }
 
     Tween tween;

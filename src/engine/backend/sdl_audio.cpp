@@ -43,6 +43,8 @@ std::vector<int16_t> DecodeMusic(const fs::path& file) {
     return samples;
 }
 
+void ComplainOf(const fs::path& file) { Log::Error("cannot play {0}: {1}", file.string(), Mix_GetError()); }
+
 // The sound libraries chatter on the error stream while they look for a card.
 class MutedErrorStream {
 public:
@@ -88,12 +90,17 @@ public:
 private:
     // Music is large and slow to decode: that is done on the side, and it is kept only while it plays.
     Mixer::Samples Load(const fs::path& file) {
-        if (file.extension() == ".ogg") return std::async(std::launch::async, DecodeMusic, file);
+        if (file.extension() == ".ogg") {
+            // The decoding thread may not log, so the file's head is checked here.
+            const std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)> head(Mix_LoadMUS(file.c_str()), Mix_FreeMusic);
+            if (!head) ComplainOf(file);
+            return std::async(std::launch::async, DecodeMusic, file);
+        }
 
         Mixer::Samples& samples = effects[file];
         if (!samples.valid()) {
             samples = std::async(std::launch::deferred, Decode, file);
-            if (samples.get().empty()) Log::Error("cannot play {0}: {1}", file.string(), Mix_GetError());
+            if (samples.get().empty()) ComplainOf(file);
         }
         return samples;
     }

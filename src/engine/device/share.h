@@ -11,15 +11,12 @@ public:
     virtual ~Desktop() = default;
 
     virtual void CaptureScreen(const std::filesystem::path& file) = 0;
-    // Hands a web address or an absolute path to the user's own program for it.
+    // Hands an absolute path to the user's own program for it.
     virtual void Open(const std::string& target) = 0;
 };
 
 // Writes the scene as it stands now into a PNG file. A failure is logged.
 void CaptureScreen(const std::filesystem::path& file);
-
-// Opens an http or https address in the browser; any other is refused with a warning.
-void OpenUrl(const std::string& url);
 
 // A desktop has no share sheet, so the picture is opened for the user to pass on.
 void Share(const std::string& text, const std::string& url, const std::filesystem::path& picture);

@@ -14,8 +14,6 @@ void Component::SetEnabled(bool enabled) {
 
 void Component::Remove() { Scene::Current().doomedComponents.emplace_back(this); }
 
-void Component::RemoveNow() { Scene::Current().Destroy(*this); }
-
 void Component::RefreshRunning() {
     const bool running = isCreated && isEnabled && !isDying && owner->IsActive();
     if (std::exchange(isRunning, running) == running) return;

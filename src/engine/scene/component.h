@@ -19,9 +19,8 @@ public:
     // Created, enabled, and on an active object.
     bool IsRunning() const { return isRunning; }
 
-    // Removes this component alone, at the end of the frame or at once.
+    // Removes this component alone, at the end of the frame.
     void Remove();
-    void RemoveNow();
 
 protected:
     // Once, when all of its template stands, also on a hidden object.

@@ -13,12 +13,12 @@ void Object::SetActive(bool active) {
     if (std::exchange(isActiveSelf, active) != active) RefreshActive();
 }
 
-// The steps that this calls may add or move children, so both loops go by index.
+// The steps that this calls may add components, and add, move or destroy children.
 void Object::RefreshActive() {
-    const bool active = isActiveSelf && (!parentObject || parentObject->isActive);
+    const bool active = isActiveSelf && life() && (!parentObject || parentObject->isActive);
     if (std::exchange(isActive, active) == active) return;
     for (size_t i = 0; i < ownComponents.size(); ++i) ownComponents[i]->RefreshRunning();
-    for (size_t i = 0; i < childObjects.size(); ++i) childObjects[i]->RefreshActive();
+    for (Object* child : std::vector(childObjects)) child->RefreshActive();
 }
 
 void Object::Destroy(float delay) {
@@ -36,7 +36,7 @@ std::vector<Object*>& Object::Siblings() const {
 }
 
 void Object::SetParent(Object* newParent, bool keepWorldPlace) {
-    if (!life()) return;
+    if (isDying) return;
     if (newParent && !newParent->life()) ThrowDeadRef(typeid(Object*));
     for (const Object* at = newParent; at; at = at->parentObject) {
         if (at == this) throw std::logic_error(name + " cannot stand below itself");

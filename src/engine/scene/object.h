@@ -65,6 +65,7 @@ public:
     Object* parent() const { return parentObject; }
     const std::vector<Object*>& children() const { return childObjects; }
     // Null is the top level. The object becomes the last child and keeps its place in the world, or else its fields.
+    // One that is being destroyed stays where it is.
     void SetParent(Object* newParent, bool keepWorldPlace = true);
     int SiblingIndex() const;
     void SetSiblingIndex(int index);

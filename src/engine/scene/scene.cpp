@@ -86,9 +86,9 @@ void Scene::Load(std::function<void(Scene&)> build) {
 
 void Scene::RunReload() {
     isReloadWanted = false;
-    for (Object* root : std::vector(rootObjects)) {
-        if (!root->isPersistent) Destroy(*root);
-    }
+    // What a farewell moves to the top level or makes there goes too.
+    const auto nextToGo = [this] { return std::ranges::find(rootObjects, false, &Object::isPersistent); };
+    for (auto root = nextToGo(); root != rootObjects.end(); root = nextToGo()) Destroy(**root);
     ++loads;
     if (builder) Build([this] { builder(*this); });
 }
@@ -142,10 +142,12 @@ void Scene::Clear() {
     RunDestruction();
 }
 
-// All of an object says farewell before any of it goes, so each part can still reach the others.
+// All of an object says farewell before any of it goes, so each part can still reach the others. A farewell may put
+// something new on the object, which then says its own.
 void Scene::Destroy(Object& object) {
     if (object.isDying) return;
-    SayFarewell(object);
+    while (SayFarewell(object)) {
+    }
     if (!object.life()) return;
     std::erase(object.Siblings(), &object);
     Bury(object);
@@ -161,28 +163,25 @@ void Scene::Destroy(Component& component) {
     siblings.erase(place);
 }
 
-void Scene::SayFarewell(Object& object) {
-    object.isDying = true;
-    for (size_t i = 0; i < object.ownComponents.size(); ++i) SayFarewell(*object.ownComponents[i]);
+bool Scene::SayFarewell(Object& object) {
+    bool wasDue = !std::exchange(object.isDying, true);
+    for (size_t i = 0; i < object.ownComponents.size(); ++i) wasDue |= SayFarewell(*object.ownComponents[i]);
     for (Object* child : std::vector(object.childObjects)) {
-        if (child->parentObject == &object) SayFarewell(*child);
+        if (child->parentObject == &object) wasDue |= SayFarewell(*child);
     }
+    return wasDue;
 }
 
-void Scene::SayFarewell(Component& component) {
-    if (std::exchange(component.isDying, true)) return;
+bool Scene::SayFarewell(Component& component) {
+    if (std::exchange(component.isDying, true)) return false;
     component.RefreshRunning();
     if (component.wasCreateBegun) Guarded(&component, [&] { component.OnDestroy(); });
+    return true;
 }
 
 void Scene::Bury(Object& object) {
-    // What was added during the farewells has not had its own yet.
-    if (!object.isDying) SayFarewell(object);
     for (Object* child : std::exchange(object.childObjects, {})) Bury(*child);
-    for (const auto& component : object.ownComponents) {
-        component->isRunning = false;
-        component->EndLife();
-    }
+    for (const auto& component : object.ownComponents) component->EndLife();
     object.EndLife();
     object.isActive = false;
 

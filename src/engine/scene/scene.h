@@ -75,8 +75,9 @@ private:
 
     void Destroy(Object& object);
     void Destroy(Component& component);
-    void SayFarewell(Object& object);
-    void SayFarewell(Component& component);
+    // Both tell whether anything had yet to say it.
+    bool SayFarewell(Object& object);
+    bool SayFarewell(Component& component);
     void Bury(Object& object);
 
     std::vector<std::unique_ptr<Object>> objects;

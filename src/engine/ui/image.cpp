@@ -8,8 +8,6 @@
 namespace hx {
 namespace {
 
-constexpr Rect wholePicture{{0, 0}, {1, 1}};
-
 Rect Fitted(const Rect& area, Vec2 shape) {
     const Vec2 room = area.Size() / shape;
     return Rect::Around(area.Centre(), shape * std::min(room.x, room.y));
@@ -73,8 +71,7 @@ void Image::Draw(DrawList& list, const Placement& placement) const {
     } else if (fill == Fill::None && !preserveAspect && picture.slice() != Insets{}) {
         DrawSliced(list, picture, toWorld, area, paint);
     } else {
-        Rect shown = wholePicture;
-        if (fill != Fill::None) shown.max[fill == Fill::Vertical] = share;
+        const Rect shown{{0, 0}, {fill == Fill::Horizontal ? share : 1, 1}};
         list.Quad(picture, toWorld, Part(area, shown), paint, shown);
     }
 }

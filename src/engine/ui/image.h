@@ -9,8 +9,8 @@ namespace hx {
 // picture keep their size.
 class Image : public Graphic {
 public:
-    // Which way the shown share grows: from the left, from the bottom, or clockwise from twelve o'clock.
-    enum class Fill { None, Horizontal, Vertical, Radial };
+    // Which way the shown share grows: from the left or clockwise from twelve o'clock.
+    enum class Fill { None, Horizontal, Radial };
 
     Image() = default;
     explicit Image(Picture picture) : sprite(picture) {}

@@ -61,6 +61,7 @@ void InputField::OnFrame() {
     if (!isFocused) return;
     const Ref<EventSystem> events = EventSystem::Instance();
     if (!events || events->selected != &object() || !interactable) return EndEditing();
+    if (!events->IsRunning()) return;
 
     const Input& input = Input::Current();
     Insert(input.typed);

@@ -24,7 +24,6 @@ public:
     const std::string& text() const { return content; }
     void text(std::string value);
     void SetSilently(std::string value);
-    bool IsFocused() const { return isFocused; }
 
     void OnPress(const PointerEvent& event) override;
 

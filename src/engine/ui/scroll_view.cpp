@@ -36,11 +36,11 @@ Vec2 ScrollView::normalizedPosition() const {
     return (range.max - content->position) / glm::max(range.Size(), 0.001f);
 }
 
-void ScrollView::SetNormalized(int axis, float value) {
+void ScrollView::verticalNormalizedPosition(float value) {
     Layout::UpdateAll();
     const Rect range = Range();
-    content->position[axis] = Lerp(range.max[axis], range.min[axis], value);
-    velocity[axis] = 0;
+    content->position.y = Lerp(range.max.y, range.min.y, value);
+    velocity.y = 0;
 }
 
 void ScrollView::OnDragReady(const PointerEvent&) { velocity = {}; }

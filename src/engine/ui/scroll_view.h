@@ -20,8 +20,7 @@ public:
 
     // 0 shows the content's left or bottom end and 1 the other. A value beyond them springs back.
     Vec2 normalizedPosition() const;
-    void horizontalNormalizedPosition(float value) { SetNormalized(0, value); }
-    void verticalNormalizedPosition(float value) { SetNormalized(1, value); }
+    void verticalNormalizedPosition(float value);
     bool IsMoving() const { return isDragging || velocity != Vec2{}; }
 
     void OnDragReady(const PointerEvent& event) override;
@@ -39,7 +38,6 @@ private:
     // The positions that the content may rest at.
     Rect Range() const;
     Vec2 Axes() const { return {horizontal, vertical}; }
-    void SetNormalized(int axis, float value);
     void Coast(int axis, const Rect& range);
     void ShowThumb() const;
 

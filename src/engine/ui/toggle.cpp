@@ -29,11 +29,4 @@ void Toggle::Set(bool value, bool reports) {
     if (reports) onValueChanged(value);
 }
 
-Ref<Toggle> ToggleGroup::ActiveToggle() const {
-    for (const Ref<Toggle>& toggle : toggles) {
-        if (toggle && toggle->isOn()) return toggle;
-    }
-    return nullptr;
-}
-
 }  // namespace hx

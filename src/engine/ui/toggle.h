@@ -35,10 +35,6 @@ private:
 // Keeps one of its toggles on. The one that goes off reports before the one that goes on, and a click on the one that
 // is on makes it report "on" again.
 class ToggleGroup : public Component {
-public:
-    Ref<Toggle> ActiveToggle() const;
-
-private:
     friend class Toggle;
 
     std::vector<Ref<Toggle>> toggles;

@@ -53,6 +53,21 @@ TEST_F(AnimTest, ASequenceRunsItsPartsInTurnAndEndsWithItsOwner) {
     EXPECT_EQ(diary, "half ");
 }
 
+TEST_F(AnimTest, ATweenWhoseLastStepDestroysItsOwnerEndsSilently) {
+    TweenValue(*node, 0, 1, 0, [&](float) { node->DestroyNow(); }).OnComplete(Note("done ")).OnKill(Note("killed "));
+    Step();
+    EXPECT_EQ(diary, "");
+}
+
+TEST_F(AnimTest, AStateThatPlaysAnotherOnEnteringDoesNoMore) {
+    auto& animator = node.Add<Animator>();
+    animator.State("Choosing").OnEnter([&] { animator.Play("Chosen"); }).Set(node, Prop::Alpha, 0).Call(0, Note("a"));
+    animator.State("Chosen").Set(node, Prop::Alpha, 0.5f);
+    Step();
+    EXPECT_EQ(node->alpha, 0.5f);
+    EXPECT_EQ(diary, "");
+}
+
 TEST_F(AnimTest, TypingNeverCutsACharacterInTwo) {
     TweenText(*node, "魔a猫", 0.29f, [&](std::string_view text) { diary += std::string(text) + "|"; });
     Step(3, 0.1f);

@@ -8,7 +8,7 @@
 
 namespace hx {
 
-TEST(Share, TheDesktopIsOfferedTheCapturedPictureAndWebAddressesOnly) {
+TEST(Share, TheDesktopIsOfferedTheCapturedPicture) {
     LogWatch log;
     const lab::Driver driver({.size = {90, 160}, .start = [](Engine&) {}});
     const std::filesystem::path file = driver.engine().setup.dataDir / "shot.png";
@@ -16,8 +16,7 @@ TEST(Share, TheDesktopIsOfferedTheCapturedPictureAndWebAddressesOnly) {
     EXPECT_EQ(Bitmap::ReadPng(file).size, glm::ivec2(90, 160));
 
     Share("text", "https://example.org", file);
-    for (const char* url : {"https://example.org", "file:///etc/passwd", "--help", ""}) OpenUrl(url);
-    EXPECT_THAT(driver.opened(), testing::ElementsAre(file.string(), "https://example.org"));
+    EXPECT_THAT(driver.opened(), testing::ElementsAre(file.string()));
 
     CaptureScreen(file / "below a file.png");
     EXPECT_EQ(log.TakeErrors("cannot write"), 1);

@@ -75,6 +75,20 @@ TEST_F(Drawing, ClipsAndTheCamerasViewportCutWhatIsDrawn) {
     EXPECT_EQ(Count(blue), 360 * 1280);
 }
 
+TEST_F(Drawing, AFillGrowsFromTheLeftOrClockwiseAndIsMirroredWithItsImage) {
+    Image& image = Square(canvas, red);
+    image.fillAmount = 0.25f;
+    for (const auto& [fill, flipX, x] : {std::tuple{Image::Fill::Horizontal, false, -40},
+                                         {Image::Fill::Horizontal, true, 40},
+                                         {Image::Fill::Radial, false, 40}}) {
+        image.fill = fill;
+        image.flipX = flipX;
+        Capture();
+        EXPECT_EQ(Count(red), 2500);
+        EXPECT_EQ(ColorAt(x, 40), red);
+    }
+}
+
 TEST_F(Drawing, SpritesStandUprightFlipAndHaveNoDarkFringe) {
     Camera::Main()->background = white;
     Make([](Node root) { root.At({0, 3}).Add<SpriteRenderer>("fx_glow"); });

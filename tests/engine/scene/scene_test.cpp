@@ -27,6 +27,15 @@ struct Failing : Component {
     void OnFrame() override { Ref<Object>()->SetActive(true); }
 };
 
+// Does something from inside its own life steps.
+struct Meddler : Component {
+    void OnDisable() override { onDisable(); }
+    void OnDestroy() override { onDestroy(); }
+
+    std::function<void()> onDisable = [] {};
+    std::function<void()> onDestroy = [] {};
+};
+
 struct SceneTest : EngineTest {
     ~SceneTest() override { engine.reset(); }
     std::string Read() { return std::exchange(diary, {}); }
@@ -65,6 +74,33 @@ TEST_F(SceneTest, DestructionWaitsForTheEndOfTheFrameAndThenHandlesAreDead) {
     EXPECT_THROW(root->Path(), std::logic_error);
 }
 
+TEST_F(SceneTest, HidingReachesEveryChildThoughOneOfThemLeavesMeanwhile) {
+    const std::function<void(Object&)> ways[] = {[](Object& object) { object.DestroyNow(); },
+                                                 [](Object& object) { object.SetParent(nullptr); },
+                                                 [](Object& object) { object.SetSiblingIndex(1); }};
+    for (const auto& leave : ways) {
+        const Node root = Make([](Node) {});
+        const Node first = root.Child("First");
+        const Node second = root.Child("Second");
+        first.Add<Meddler>().onDisable = [first, leave] { leave(*first); };
+        root->SetActive(false);
+        EXPECT_FALSE(second->IsActive());
+    }
+}
+
+TEST_F(SceneTest, NothingEscapesADestructionHalfDead) {
+    const Node root = Make([](Node) {});
+    const Node child = root.Child("Child");
+    const Ref<Object> fugitive = child;
+    child.Add<Meddler>().onDestroy = [this, root, child] {
+        child->SetParent(nullptr);
+        root.Add<Diarist>(diary, "late");
+    };
+    root->DestroyNow();
+    EXPECT_FALSE(fugitive);
+    EXPECT_EQ(Read(), "late:create late:on late:off late:end ");
+}
+
 TEST_F(SceneTest, AFailingStepIsLoggedAndTheFrameGoesOn) {
     Make([&](Node node) {
         node.Add<Failing>();
@@ -79,7 +115,8 @@ TEST_F(SceneTest, AFailingStepIsLoggedAndTheFrameGoesOn) {
 
 TEST_F(SceneTest, AReloadKeepsOnlyWhatAskedToBeKept) {
     const Ref<Object> kept = Make([](Node node) { node->KeepAcrossReloads(); });
-    const Ref<Object> dropped = Make([](Node) {});
+    const Ref<Object> dropped =
+        Make([](Node node) { node.Add<Meddler>().onDestroy = [] { Scene::Current().Create("Afterglow"); }; });
     const Ref<Camera> oldCamera = Camera::Main();
 
     engine->scene.Reload();
@@ -87,6 +124,7 @@ TEST_F(SceneTest, AReloadKeepsOnlyWhatAskedToBeKept) {
     Step();
     EXPECT_TRUE(kept);
     EXPECT_FALSE(dropped);
+    EXPECT_FALSE(engine->scene.Find("Afterglow"));
     EXPECT_FALSE(oldCamera);
     EXPECT_TRUE(Camera::Main());
 }
