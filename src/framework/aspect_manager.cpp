@@ -17,6 +17,7 @@ namespace hx {
 namespace {
 
 constexpr float dragThresholdPx = 10;
+constexpr float leastFilled = 0.95f;
 
 bool Approximately(float a, float b) { return std::abs(b - a) < 1e-6f * std::max(std::abs(a), std::abs(b)); }
 
@@ -39,9 +40,12 @@ void AspectManager::OnStart() {
     UpdateAspectType();
 }
 
+// Within one shape the view keeps its frame between bars, but only while they are thin: a window can be dragged much
+// further than devices of one shape differ.
 void AspectManager::OnFrame() {
     const AspectType type = CheckAspectType(false);
-    if (std::exchange(aspectType, type) != type) UpdateAspectType();
+    const float filled = std::min(nineBaseAspect, framedAspect) / std::max(nineBaseAspect, framedAspect);
+    if (std::exchange(aspectType, type) != type || filled < leastFilled) UpdateAspectType();
 }
 
 AspectType AspectManager::CheckAspectType(bool isForce) {
@@ -81,6 +85,7 @@ AspectInfo AspectManager::GetAspectInfo() const {
 
 void AspectManager::UpdateAspectType() {
     const AspectInfo info = GetAspectInfo();
+    framedAspect = info.nineBase;
     const auto camera = object().Get<AspectCamera>();
     camera->ChangeAspectRate(9, info.nineBase);
     camera->ChangeFOV(float(info.height) / pixelsPerUnit);

@@ -63,7 +63,9 @@ private:
     void TellListeners(const AspectInfo& info);
 
     AspectType aspectType = AspectType::iPhoneP;
+    // The ratio of the screen, and the one that the view was last adapted to.
     float nineBaseAspect = 16;
+    float framedAspect = 16;
     std::vector<Ref<Component>> aspectChanges;
 };
 

@@ -56,6 +56,13 @@ TEST_F(Aspect, WithinOneShapeTheViewKeepsItsFrameBetweenBars) {
     EXPECT_NEAR(Camera::Main()->WorldRect().Size().y, 12.8f, 1e-3f);
 }
 
+TEST_F(Aspect, AWindowThatWasSqueezedFlatIsFilledAgain) {
+    Resize({1200, 3});
+    Resize({1100, 620});
+    Step();
+    EXPECT_LT(glm::distance(Camera::Main()->PixelRect().Size(), Vec2(1100, 620)), 1);
+}
+
 TEST_F(Aspect, ALayouterLoadsTheLayoutOfTheBaseType) {
     const Node root = Make([](Node screen) {
         screen.Add<Canvas>();

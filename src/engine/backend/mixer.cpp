@@ -45,13 +45,12 @@ void Mixer::Mix(std::span<int16_t> output) {
 
 bool Mixer::Voice::AddTo(std::span<float> sum) {
     if (samples.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return true;
-    if (manner.isPaused && gain == 0) return !isStopped;
 
     const std::vector<int16_t>& source = samples.get();
     const size_t length = source.size() / channels;
     if (length == 0) return false;
 
-    const float goal = isStopped || manner.isPaused ? 0 : manner.volume;
+    const float goal = isStopped ? 0 : manner.volume;
     const float gainStep = (goal - gain) * channels / float(sum.size());
     for (size_t at = 0; at < sum.size(); at += channels) {
         if (position >= double(length)) {

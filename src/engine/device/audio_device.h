@@ -11,7 +11,6 @@ public:
         float volume = 1;
         float pitch = 1;
         bool loops = false;
-        bool isPaused = false;
 
         bool operator==(const Manner&) const = default;
     };

@@ -45,21 +45,15 @@ float AudioClip::Length() const {
 
 void AudioSource::Play() {
     End(main);
-    isPaused = false;
     main = Start(clip, 1, loop);
 }
 
 void AudioSource::Stop() {
     End(main);
     for (Voice& voice : std::exchange(oneShots, {})) End(voice);
-    isPaused = false;
 }
 
-void AudioSource::Pause() { isPaused = true; }
-
-void AudioSource::Resume() { isPaused = false; }
-
-bool AudioSource::IsPlaying() const { return main.clip && main.clip == clip && !isPaused; }
+bool AudioSource::IsPlaying() const { return main.clip && main.clip == clip; }
 
 void AudioSource::PlayOneShot(const AudioClip& sound, float volumeScale) {
     if (sound) oneShots.push_back(Start(sound, volumeScale, false));
@@ -75,7 +69,7 @@ void AudioSource::OnFrameEnd() {
 }
 
 AudioDevice::Manner AudioSource::MannerOf(float volumeScale, bool loops) const {
-    return {mute ? 0 : std::clamp(volume, 0.0f, 1.0f) * volumeScale, pitch, loops, isPaused};
+    return {std::clamp(volume, 0.0f, 1.0f) * volumeScale, pitch, loops};
 }
 
 AudioSource::Voice AudioSource::Start(const AudioClip& sound, float volumeScale, bool loops) const {
@@ -91,7 +85,7 @@ AudioSource::Voice AudioSource::Start(const AudioClip& sound, float volumeScale,
 
 void AudioSource::Advance(Voice& voice, bool loops) const {
     if (AudioDevice* device = Device()) device->Adjust(voice.number, MannerOf(voice.volumeScale, loops));
-    if (!isPaused) voice.played += Time::Delta() * pitch;
+    voice.played += Time::Delta() * pitch;
     if (voice.played < voice.length) return;
     // The device lags a little behind, and is left to finish by itself.
     if (loops) {

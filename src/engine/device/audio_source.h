@@ -24,14 +24,11 @@ class AudioSource : public Component {
 public:
     AudioClip clip;
     bool loop = false;
-    bool mute = false;
     float volume = 1;
     float pitch = 1;
 
     void Play();
     void Stop();
-    void Pause();
-    void Resume();
     bool IsPlaying() const;
     void PlayOneShot(const AudioClip& sound, float volumeScale = 1);
 
@@ -53,7 +50,6 @@ private:
 
     Voice main;
     std::vector<Voice> oneShots;
-    bool isPaused = false;
 };
 
 }  // namespace hx

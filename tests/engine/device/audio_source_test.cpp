@@ -49,7 +49,7 @@ TEST_F(AudioSourceTest, AClipLastsItsLengthOverItsPitchWithOrWithoutASoundCard) 
     }
 }
 
-TEST_F(AudioSourceTest, ALoopOutlastsItsClipAndAPauseHoldsIt) {
+TEST_F(AudioSourceTest, ALoopOutlastsItsClipAndEndsWithTheRoundInWhichItIsSwitchedOff) {
     auto& source = NewSource(speaker);
     source.loop = true;
     source.Play();
@@ -57,10 +57,6 @@ TEST_F(AudioSourceTest, ALoopOutlastsItsClipAndAPauseHoldsIt) {
     EXPECT_TRUE(source.IsPlaying());
 
     source.loop = false;
-    source.Pause();
-    StepSeconds(jingle.Length());
-    EXPECT_TRUE(speaker->voices.at(1).isPaused);
-    source.Resume();
     StepSeconds(0.4f * jingle.Length());
     EXPECT_TRUE(source.IsPlaying());
     StepSeconds(0.2f * jingle.Length());
@@ -68,7 +64,7 @@ TEST_F(AudioSourceTest, ALoopOutlastsItsClipAndAPauseHoldsIt) {
     EXPECT_EQ(speaker->started, 1);
 }
 
-TEST_F(AudioSourceTest, VolumeAndMuteReachTheVoicesThatPlayAlready) {
+TEST_F(AudioSourceTest, TheVolumeReachesTheVoicesThatPlayAlready) {
     auto& source = NewSource(speaker);
     source.Play();
     source.PlayOneShot(jingle, 0.5f);
@@ -76,10 +72,6 @@ TEST_F(AudioSourceTest, VolumeAndMuteReachTheVoicesThatPlayAlready) {
     Step();
     EXPECT_EQ(speaker->voices.at(1).volume, 0.5f);
     EXPECT_EQ(speaker->voices.at(2).volume, 0.25f);
-
-    source.mute = true;
-    Step();
-    for (const auto& [number, manner] : speaker->voices) EXPECT_EQ(manner.volume, 0) << number;
 }
 
 TEST_F(AudioSourceTest, AnotherClipEndsTheOldOneAndHidingOrDestroyingEndsAll) {
