@@ -52,6 +52,7 @@ void AddPlaytest(CLI::App& app) {
     playtest->add_option("--seed", options.seed, "The seed of a level's first game; the others count on from it");
     playtest->add_option("--jobs", options.jobs, "The games played side by side")->check(CLI::Range(1, 256));
     playtest->add_flag("--json", options.isJson, "Report as a line of JSON");
+    playtest->add_flag("--wins", options.listsWins, "List every win's score and moves left")->needs("--json");
     playtest->callback([] {
         if (!Playtest(options, std::cout, std::cerr)) throw CLI::RuntimeError(1);
     });

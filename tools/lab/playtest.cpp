@@ -56,7 +56,7 @@ void Complain(std::ostream& out, std::string_view kind, const std::vector<std::s
 }
 
 void WriteJson(std::ostream& out, const std::vector<LevelSource>& levels, const std::vector<Tally>& tallies, int games,
-               int faults) {
+               int faults, bool listsWins) {
     Value report{{"games", games}, {"faults", faults}, {"levels", Value::array()}};
     for (size_t i = 0; i < levels.size(); ++i) {
         report["levels"].push_back({{"id", levels[i].id},
@@ -64,9 +64,9 @@ void WriteJson(std::ostream& out, const std::vector<LevelSource>& levels, const 
                                     {"group", levels[i].group},
                                     {"games", tallies[i].games},
                                     {"wins", tallies[i].scores.size()},
-                                    {"stars", tallies[i].stars},
-                                    {"scores", tallies[i].scores},
-                                    {"movesLeft", tallies[i].movesLeft}});
+                                    {"stars", tallies[i].stars}});
+        if (listsWins)
+            report["levels"].back().update({{"scores", tallies[i].scores}, {"movesLeft", tallies[i].movesLeft}});
     }
     out << report.dump() << '\n';
 }
@@ -106,7 +106,11 @@ bool Playtest(const PlaytestOptions& options, std::ostream& out, std::ostream& c
         Complain(complaints, "fault", outcome.faults, levels[levelOf(game)], seedOf(game));
         Complain(complaints, "remark", outcome.remarks, levels[levelOf(game)], seedOf(game));
     }
-    (options.isJson ? WriteJson : WriteTable)(out, levels, tallies, games, faults);
+    if (options.isJson) {
+        WriteJson(out, levels, tallies, games, faults, options.listsWins);
+    } else {
+        WriteTable(out, levels, tallies, games, faults);
+    }
     return faults == 0;
 }
 

@@ -19,6 +19,8 @@ struct PlaytestOptions {
     bool hasRandomMaps = false;
     int jobs = 1;
     bool isJson = false;
+    // The JSON also gives the score and the moves left of every win, from which limits and stars are tuned.
+    bool listsWins = false;
 };
 
 // Writes the results to `out` and each fault to `complaints`; true when there was no fault.
