@@ -3,7 +3,6 @@
 
 #include "content/content.h"
 #include "engine/backend/curl_http.h"
-#include "engine/backend/installation.h"
 #include "engine/backend/log_file.h"
 #include "engine/backend/machine.h"
 #include "engine/backend/main_loop.h"
@@ -12,6 +11,7 @@
 #include "engine/backend/sqlite_store.h"
 #include "engine/backend/window.h"
 #include "engine/core/time.h"
+#include "engine/device/installation.h"
 #include "engine/engine.h"
 
 namespace hx {

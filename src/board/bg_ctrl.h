@@ -3,7 +3,7 @@
 #include <map>
 #include <vector>
 
-#include "board/block.h"
+#include "data/block.h"
 #include "engine/draw/sprite_renderer.h"
 #include "engine/scene/template.h"
 

@@ -2,6 +2,7 @@
 
 #include "board/block_ctrl.h"
 #include "data/game_env.h"
+#include "framework/collections.h"
 #include "framework/debug.h"
 
 namespace hx {
@@ -97,8 +98,7 @@ Mechs BlockCtrl::GetAttachMechs(const MechGroup& group) const {
 }
 
 Mechs BlockCtrl::GetAttachMechs(const std::vector<MechGroup>& groups) const {
-    return LiveMechsWhere(
-        attachMechs, [&](const MechCtrl& mech) { return std::ranges::find(groups, mech.group()) != groups.end(); });
+    return LiveMechsWhere(attachMechs, [&](const MechCtrl& mech) { return Contains(groups, mech.group()); });
 }
 
 Mechs BlockCtrl::GetAttachMechsIncrease() const {

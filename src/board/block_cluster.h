@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "board/block.h"
+#include "data/block.h"
 #include "engine/core/ref.h"
 
 namespace hx {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <span>
@@ -195,10 +196,7 @@ private:
     void OnSettle(bool fake) override;
 
     bool AnyMech(bool (MechCtrl::*attribute)() const) const {
-        for (const auto& mech : attachMechs) {
-            if (mech && (*mech.*attribute)()) return true;
-        }
-        return false;
+        return std::ranges::any_of(attachMechs, [&](const auto& mech) { return mech && (*mech.*attribute)(); });
     }
     Ref<MechCtrl> FirstMech(MapLayer layer) const;
     void RefreshAttachmentLooks(bool isForceInvisible);

@@ -94,7 +94,8 @@ void BlockCtrl::ChangeScale(float scale) {
 
 void BlockCtrl::ChangeBaseView(bool isForceInvisible) {
     const bool isHidden = isForceInvisible || IsAttachMechBehind() || IsAttachUnit();
-    baseRender->color = emblemRender->color = isHidden ? transparent : IsAttachMechDarken() ? bindMask : white;
+    const Rgba shade = IsAttachMechDarken() ? bindMask : white;
+    baseRender->color = emblemRender->color = isHidden ? transparent : shade;
 }
 
 void BlockCtrl::ChangeMechView() {

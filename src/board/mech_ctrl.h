@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "board/mech_data.h"
 #include "board/piece.h"
+#include "data/mech_data.h"
 #include "framework/sorting_layer.h"
 
 namespace hx {

@@ -4,7 +4,7 @@
 #include <span>
 #include <vector>
 
-#include "board/mech_data.h"
+#include "data/mech_data.h"
 
 namespace hx {
 

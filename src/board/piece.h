@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "board/block.h"
+#include "data/block.h"
 #include "engine/anim/tween.h"
 #include "engine/scene/component.h"
 
@@ -59,9 +59,9 @@ protected:
 // What a piece can be told about the cursor.
 class ICursorEvent {
 public:
-    virtual void OnCursorEdge(std::optional<Vec2> /*offset*/) {}
-    virtual void OnCursorDirect(std::optional<Vec2> /*offset*/) {}
-    virtual void OnCursorFree(std::optional<Vec2> /*offset*/) {}
+    virtual void OnCursorEdge(const std::optional<Vec2>& /*offset*/) {}
+    virtual void OnCursorDirect(const std::optional<Vec2>& /*offset*/) {}
+    virtual void OnCursorFree(const std::optional<Vec2>& /*offset*/) {}
 
 protected:
     ~ICursorEvent() = default;

@@ -17,10 +17,24 @@ bool IsSearched(const ShapeData& shape, int length, bool isLumivex) {
 // What one search has accepted so far.
 class Matches {
 public:
-    explicit Matches(const Cells& members) : unassigned(members.begin(), members.end()) {}
+    explicit Matches(const Cells& members) : members(members), unassigned(members.begin(), members.end()) {}
 
     std::vector<Shape::Info> accepted;
 
+    // Tries the shape from every member, and tells whether it stands anywhere. One that only divides is not accepted.
+    bool Search(const ShapeData& shape) {
+        bool isFound = false;
+        Shape::Info match{.type = shape.type, .dial60 = shape.dial60};
+        for (int i = 0; i < std::ssize(members); ++i) {
+            if (!shape.IsMatchMember(members, i, match.memberSet, match.effectList)) continue;
+            isFound = true;
+            match.startAddr = members[i];
+            if (!shape.divideOnly) Offer(match);
+        }
+        return isFound;
+    }
+
+private:
     void Offer(const Shape::Info& match) {
         const bool takesNewMember =
             std::ranges::any_of(match.memberSet, [&](auto c) { return unassigned.contains(c); });
@@ -33,12 +47,12 @@ public:
         for (Block::IVector2 cell : match.memberSet) unassigned.erase(cell);
     }
 
-private:
     bool HasMembers(const Cells& cells) const {
         return std::ranges::any_of(
             accepted, [&](const Shape::Info& info) { return std::ranges::is_permutation(info.memberSet, cells); });
     }
 
+    const Cells& members;
     std::set<Block::IVector2> unassigned;
     std::set<Block::IVector2> covered;
 };
@@ -74,18 +88,7 @@ std::vector<Shape::Info> Shape::CheckShapeInfos(const Cells& members, bool isMos
             if (!IsSearched(listed, length, isLumivex)) continue;
             const bool isReplaced = divider && listed.type == divider->divideTypeF;
             const ShapeData* shape = isReplaced ? GetShapeData(divider->divideTypeT, listed.dial60) : &listed;
-            if (!shape) continue;
-
-            Info match{.type = shape->type, .dial60 = shape->dial60};
-            for (int i = 0; i < std::ssize(members); ++i) {
-                if (!shape->IsMatchMember(members, i, match.memberSet, match.effectList)) continue;
-                match.startAddr = members[i];
-                if (shape->divideOnly) {
-                    divider = shape;
-                } else {
-                    matches.Offer(match);
-                }
-            }
+            if (shape && matches.Search(*shape) && shape->divideOnly) divider = shape;
         }
     }
     return std::move(matches.accepted);

@@ -4,7 +4,7 @@
 #include <span>
 #include <vector>
 
-#include "board/shape_data.h"
+#include "data/shape_data.h"
 #include "engine/core/ref.h"
 
 namespace hx {

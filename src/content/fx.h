@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "board/block.h"
+#include "data/block.h"
 #include "engine/draw/particles.h"
 #include "engine/draw/sprite_renderer.h"
 #include "engine/scene/node.h"

@@ -5,15 +5,15 @@
 #include <string_view>
 #include <vector>
 
-#include "board/mech_data.h"
-#include "board/shape_data.h"
 #include "data/achievement.h"
 #include "data/chapter_data.h"
 #include "data/general_settings.h"
 #include "data/item_master.h"
 #include "data/level_data.h"
 #include "data/locale_text.h"
+#include "data/mech_data.h"
 #include "data/score_data.h"
+#include "data/shape_data.h"
 #include "data/unit_master.h"
 
 namespace hx {

@@ -24,7 +24,7 @@ std::string GameEvent::EmoteToString(Emote emote) {
 void GameEvent::Fields(Archive& a) {
     a("textId", textId);
     if (a.IsReading()) a("text", authoredText);
-    if (a.IsAuthored() && textId.textId.empty() == !authoredText) a.Fault("expected either \"text\" or \"textId\"");
+    if (a.IsAuthored() && textId.textId.empty() == !authoredText) a.Fault(R"(expected either "text" or "textId")");
     a.Required("speaker", speaker);
     a("facial", facial);
     a("emote", emote);

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "board/block.h"
+#include "data/block.h"
 #include "data/map_layer.h"
 
 namespace hx {

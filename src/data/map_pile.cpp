@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "engine/core/format.h"
+#include "engine/core/text_scan.h"
 
 namespace hx {
 namespace {
@@ -10,7 +11,7 @@ namespace {
 // Takes one UTF-8 character. An unknown letter counts as "_".
 LevelMapObject TakeLetter(std::string_view text, int& index) {
     const int start = index++;
-    while (index < std::ssize(text) && (text[index] & 0xc0) == 0x80) ++index;
+    while (index < std::ssize(text) && !StartsCharacter(text[index])) ++index;
     return LevelMapObject::Find(text.substr(start, index - start)).value_or(LevelMapObject::BlockRandom());
 }
 

@@ -6,11 +6,11 @@
 #include <string_view>
 #include <vector>
 
-#include "board/shape_type.h"
 #include "data/general_settings.h"
 #include "data/item_master.h"
 #include "data/player_data.h"
 #include "data/score_data.h"
+#include "data/shape_type.h"
 #include "data/unit_master.h"
 #include "framework/singleton_behaviour.h"
 

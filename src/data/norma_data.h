@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "board/block.h"
-#include "board/mech_group.h"
-#include "board/shape_type.h"
+#include "data/block.h"
+#include "data/mech_group.h"
+#include "data/shape_type.h"
 #include "engine/draw/picture.h"
 
 namespace hx {

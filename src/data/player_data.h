@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "board/mech_data.h"
 #include "data/achievement.h"
 #include "data/m17n.h"
+#include "data/mech_data.h"
 #include "framework/serializable_guid.h"
 
 // The records of the save. One whose master is gone stays, marked as an error, and no lookup finds it.

@@ -1,9 +1,8 @@
 #include "data/player_data_manager.h"
 
-#include <charconv>
-
 #include "data/data_asset_loader.h"
 #include "data/master_manager.h"
+#include "engine/core/text_scan.h"
 #include "engine/core/time.h"
 #include "engine/device/settings_store.h"
 #include "engine/json/json.h"
@@ -41,10 +40,8 @@ std::optional<Record> ReadStored(const std::string& key, std::string_view versio
 }
 
 std::optional<int64_t> ParseTicks(std::string_view text) {
-    int64_t ticks = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), ticks);
-    const bool isNumber = error == std::errc() && end == text.data() + text.size();
-    return isNumber && ticks >= 0 && ticks <= Clock::maxTicks ? std::optional(ticks) : std::nullopt;
+    const auto ticks = ParseNumber<int64_t>(text);
+    return ticks && *ticks >= 0 && *ticks <= Clock::maxTicks ? ticks : std::nullopt;
 }
 
 // Appends the defaults for which `findLive` finds nothing, and reports each. A list without records takes them all.

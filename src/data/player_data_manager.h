@@ -115,8 +115,6 @@ public:
 
     ItemInfo* GetItemInfo(const SerializableGuid& guid);
     std::vector<ItemInfo*> GetItemInfos();
-    // Of the items of which at least one is held.
-    std::vector<const ItemMaster*> GetItemMastersFromInventory() const;
     // What is taken away counts as used.
     bool AddItem(const SerializableGuid& guid, int num);
     bool UnlockItem(const SerializableGuid& guid);

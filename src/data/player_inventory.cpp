@@ -117,14 +117,6 @@ std::vector<ItemInfo*> PlayerDataManager::GetItemInfos() {
     return PointersWhere(playerData.itemInfos, std::not_fn(&ItemInfo::error));
 }
 
-std::vector<const ItemMaster*> PlayerDataManager::GetItemMastersFromInventory() const {
-    std::vector<SerializableGuid> guids;
-    for (const ItemInfo& info : playerData.itemInfos) {
-        if (!info.error && info.num > 0) guids.push_back(info.guid);
-    }
-    return MasterManager::Instance()->GetItemMasters(guids);
-}
-
 bool PlayerDataManager::AddItem(const SerializableGuid& guid, int num) {
     ItemInfo* info = GetItemInfo(guid);
     if (!info) return false;

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "board/block.h"
+#include "data/block.h"
 #include "data/localized_text.h"
 #include "framework/serializable_guid.h"
 

@@ -1,8 +1,8 @@
 #include "editor/developer_triggers.h"
 
-#include "board/mech_data.h"
 #include "data/level_data.h"
 #include "data/master_manager.h"
+#include "data/mech_data.h"
 #include "engine/ui/button.h"
 #include "engine/ui/dropdown.h"
 #include "engine/ui/input_field.h"

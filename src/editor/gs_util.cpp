@@ -76,7 +76,7 @@ struct Upload {
 };
 
 void SendRow(const std::shared_ptr<Upload>& upload, const std::string& sheet, const std::string& json, bool runtime,
-             std::function<void()> onStored = {}) {
+             const std::function<void()>& onStored = {}) {
     const SerializableGuid reqid = SheetConnector::CreateObject({{"jsonData", json}}, sheet, runtime);
     Log::Info("save request. reqid:{0}", reqid);
     Await(reqid, [upload, onStored](const Response& response) {
@@ -122,7 +122,7 @@ void TakeDownload(const Response& response, const std::string& sheet, const Prog
     GameEnv::Instance()->After(rebootDelay, [] { GameEnv::Instance()->OnRebootButton(); });
 }
 
-void Download(const std::string& sheet, Progress progress, bool runtime, Adopt adopt) {
+void Download(const std::string& sheet, const Progress& progress, bool runtime, const Adopt& adopt) {
     progress.Begin("ロード開始");
     Await(SheetConnector::GetObjectByField(sheet, "uuid", MasterManager::GetOrCreateUUID().ToString(), runtime),
           [=](const Response& response) { TakeDownload(response, sheet, progress, adopt); });

@@ -144,7 +144,8 @@ void LevelEditMenu::InitScoreEvents() {
     }
 }
 
-void LevelEditMenu::BindSlider(const std::string& path, std::string caption, std::function<void(int)> store) {
+void LevelEditMenu::BindSlider(const std::string& path, const std::string& caption,
+                               const std::function<void(int)>& store) {
     FindInSetting(path).Get<Slider>().onValueChanged.Listen(*this, [=, this](float value) {
         ShowNumber(path, caption, int(value));
         store(int(value));

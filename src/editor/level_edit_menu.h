@@ -30,7 +30,7 @@ private:
     void InitEvent();
     void InitNormaEvents();
     void InitScoreEvents();
-    void BindSlider(const std::string& path, std::string caption, std::function<void(int)> store);
+    void BindSlider(const std::string& path, const std::string& caption, const std::function<void(int)>& store);
     void Delete();
     void Duplicate();
 };

@@ -1,8 +1,8 @@
 #include "editor/settings_panel.h"
 
-#include "board/shape_data.h"
 #include "data/game_env.h"
 #include "data/master_manager.h"
+#include "data/shape_data.h"
 #include "editor/help_line.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"

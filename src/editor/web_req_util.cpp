@@ -8,7 +8,7 @@
 namespace hx::WebReqUtil {
 namespace {
 
-const std::string& Checked(const std::string& uri) {
+std::string Checked(const std::string& uri) {
     for (const std::string_view scheme : {"http://", "https://"}) {
         if (strncasecmp(uri.c_str(), scheme.data(), scheme.size()) == 0) return uri;
     }

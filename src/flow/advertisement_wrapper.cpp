@@ -12,7 +12,8 @@ bool IsReady(std::string_view placementId) {
     return player && player->IsMoviePlayable() && RewardedVideo::IsReady(placementId);
 }
 
-void Show(std::string_view placementId, std::function<void()> finishedCallback, std::function<void()> allCallback) {
+void Show(std::string_view placementId, const std::function<void()>& finishedCallback,
+          const std::function<void()>& allCallback) {
     RewardedVideo::Show(placementId, [finishedCallback, allCallback](RewardedVideo::Result result) {
         switch (result) {
             case RewardedVideo::Result::Failed: Log::Error("Video failed to show"); break;

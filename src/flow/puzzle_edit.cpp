@@ -17,7 +17,7 @@ void Paint(std::vector<Ref<Object>> blocks, Vec2 point) {
                       [point](const Ref<Object>& block) { return glm::distance(block->WorldPosition(), point); });
     const auto stage = StageManager::Instance();
     const auto layer = StatusManager::Instance()->GetNowEditPaletteLayer();
-    const auto objects = StatusManager::Instance()->GetNowEditPaletteObjects();
+    const auto* objects = StatusManager::Instance()->GetNowEditPaletteObjects();
     if (!objects) return;
 
     if (layer) return stage->TapMapObject(blocks, *layer, *objects);

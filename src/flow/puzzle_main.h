@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "flow/frame_readout.h"
-#include "flow/touch_records.h"
 #include "framework/state_behaviour.h"
+#include "stage/touch_records.h"
 
 namespace hx {
 

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "engine/scene/template.h"
-#include "flow/template_restart.h"
 #include "framework/singleton_behaviour.h"
+#include "framework/template_restart.h"
 
 namespace hx {
 

@@ -1,9 +1,8 @@
 #include "framework/audio_manager.h"
 
-#include <algorithm>
-
 #include "engine/core/random.h"
 #include "engine/core/time.h"
+#include "framework/collections.h"
 
 namespace hx {
 namespace {
@@ -13,7 +12,7 @@ bool IsSeries(Sound sound) {
     constexpr std::array series{ユニットマッチ音s,    カウントダウン音,
                                 手数がなくなった音声, コンティニューしなかった音声,
                                 シャッフル時音声,     カウントダウン音声};
-    return std::ranges::find(series, sound) != series.end();
+    return Contains(series, sound);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 #include <iterator>
+#include <ranges>
 #include <stdexcept>
 #include <vector>
 
@@ -37,7 +38,8 @@ auto FindMin(const Range& items, Selector selector) {
 inline namespace DictionaryExtensions {
 
 template <class Map, class Key>
-typename Map::mapped_type GetOrDefault(const Map& map, const Key& key, typename Map::mapped_type defaultValue = {}) {
+typename Map::mapped_type GetOrDefault(const Map& map, const Key& key,
+                                       const typename Map::mapped_type& defaultValue = {}) {
     const auto found = map.find(key);
     return found == map.end() ? defaultValue : found->second;
 }
@@ -64,13 +66,20 @@ std::vector<T> Where(const std::vector<T>& items, Test test) {
 
 // The address of the first element that passes the test, or of which a field has the value; null when there is none.
 template <class Range, class Test>
-auto* FindIf(Range& items, Test test) {
+auto* FindIf(Range& items, const Test& test) {
     const auto found = std::ranges::find_if(items, test);
     return found == std::end(items) ? nullptr : &*found;
 }
 template <class Range, class Field, class T>
 auto* FindBy(Range& items, Field field, const T& value) {
     return FindIf(items, [&](const auto& item) { return std::invoke(field, item) == value; });
+}
+
+// The same for the last element that passes the test.
+template <class Range, class Test>
+auto* FindLast(Range& items, const Test& test) {
+    auto backwards = std::views::reverse(items);
+    return FindIf(backwards, test);
 }
 
 // The addresses of the elements that pass the test, in their order.

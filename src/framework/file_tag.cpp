@@ -3,12 +3,13 @@
 #include <algorithm>
 
 #include "engine/core/log.h"
+#include "framework/collections.h"
 #include "framework/json_helper.h"
 #include "framework/text_util.h"
 
 namespace hx {
 
-bool FileTagLang::IsLangTag(FileTagKind kind) { return std::ranges::find(langTags, kind) != langTags.end(); }
+bool FileTagLang::IsLangTag(FileTagKind kind) { return Contains(langTags, kind); }
 
 FileTag::FileTag(std::string_view pathName) : path(pathName), folders(Split(pathName, '/')) {
     fileName = std::move(folders.back());
@@ -32,7 +33,7 @@ std::string FileTag::GetBaseName(std::string_view name) {
     return std::string(name.substr(0, name.find('.')));
 }
 
-bool FileTag::IsTag(FileTagKind tag) const { return std::ranges::find(tags, tag) != tags.end(); }
+bool FileTag::IsTag(FileTagKind tag) const { return Contains(tags, tag); }
 
 bool FileTag::IsNot_jaJP() const { return std::ranges::any_of(tags, FileTagLang::IsLangTag); }
 

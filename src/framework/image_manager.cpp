@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "board/mech_group.h"
+#include "data/mech_group.h"
 #include "framework/collections.h"
 #include "framework/file_tag.h"
 

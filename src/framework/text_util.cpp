@@ -1,7 +1,8 @@
 #include "framework/text_util.h"
 
 #include <algorithm>
-#include <charconv>
+
+#include "engine/core/text_scan.h"
 
 namespace hx {
 
@@ -18,15 +19,9 @@ std::vector<std::string> Split(std::string_view text, char separator) {
 }
 
 std::optional<int> ParseDigits(std::string_view text) {
-    int value = 0;
-    const char* last = text.data() + text.size();
-    const auto [end, error] = std::from_chars(text.data(), last, value);
-    if (error != std::errc{} || end != last || text.front() == '-') return std::nullopt;
-    return value;
+    return text.starts_with('-') ? std::nullopt : ParseNumber<int>(text);
 }
 
-int CountCharacters(std::string_view text) {
-    return int(std::ranges::count_if(text, [](char byte) { return (byte & 0xc0) != 0x80; }));
-}
+int CountCharacters(std::string_view text) { return int(std::ranges::count_if(text, StartsCharacter)); }
 
 }  // namespace hx

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/anim/tween.h"
+#include "engine/scene/component.h"
 
 namespace hx {
 

@@ -3,7 +3,7 @@
 #include <functional>
 #include <vector>
 
-#include "board/block.h"
+#include "data/block.h"
 #include "engine/draw/picture.h"
 #include "engine/scene/component.h"
 

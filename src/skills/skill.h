@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "board/block.h"
+#include "data/block.h"
 #include "engine/draw/picture.h"
 #include "engine/scene/component.h"
 #include "skills/skill_data.h"

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "board/block.h"
+#include "data/block.h"
 #include "engine/scene/component.h"
 
 namespace hx {

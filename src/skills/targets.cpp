@@ -92,9 +92,7 @@ Blocks TakeColorFirst(int count, Block::Color color) {
     return taken;
 }
 
-Ref<BlockCtrl> PickOne(const Blocks& blocks) {
-    return blocks.empty() ? nullptr : blocks[Random::Range(0, int(blocks.size()))];
-}
+Ref<BlockCtrl> PickOne(const Blocks& blocks) { return blocks.empty() ? nullptr : Random::AnyOf(blocks); }
 
 Blocks DrawLots(const Blocks& candidates, int count, const std::function<int(const BlockCtrl&)>& weightOf) {
     std::vector<int> weights;

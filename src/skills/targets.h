@@ -3,7 +3,7 @@
 #include <functional>
 #include <vector>
 
-#include "board/block.h"
+#include "data/block.h"
 #include "engine/core/ref.h"
 
 // How skills choose blocks. Lists are in the stage's order unless they are said to be random.

@@ -76,9 +76,8 @@ std::vector<UnitDataPtr> DeckManager::GetBaseUnits() const {
 }
 
 UnitDataPtr DeckManager::GetUnit(std::optional<Block::Color> color) const {
-    const auto found =
-        std::find_if(deck.rbegin(), deck.rend(), [&](const UnitDataPtr& unit) { return unit->color == color; });
-    return found == deck.rend() ? nullptr : *found;
+    const auto* found = FindLast(deck, [&](const UnitDataPtr& unit) { return unit->color == color; });
+    return found ? *found : nullptr;
 }
 
 UnitDataPtr DeckManager::GetUnitOfSize(Block::Color color, Block::SMLType sml) const {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/anim/ease.h"
-#include "skills/effect_with_arg.h"
+#include "framework/effect_with_arg.h"
 
 namespace hx {
 

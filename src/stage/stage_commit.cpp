@@ -120,9 +120,9 @@ void StageManager::HitTracedBlocks() {
 void StageManager::CheckDangerByMoves() {
     const auto hud = HUDCanvas::Instance();
     const int left = StatusManager::Instance()->GetMoves();
-    if (isLumivexModeNow || left < 1 || left > countdownFrom) return hud->PlayMovesAnime(hud->movesTrgCountReset);
+    if (isLumivexModeNow || left < 1 || left > countdownFrom) return hud->PlayMovesAnime(HUDCanvas::movesTrgCountReset);
     PlayOneShot(Sound::カウントダウン音, left - 1);
-    hud->PlayMovesAnime(left == countdownFrom ? hud->movesTrgLastCount : hud->movesTrgCountNext);
+    hud->PlayMovesAnime(left == countdownFrom ? HUDCanvas::movesTrgLastCount : HUDCanvas::movesTrgCountNext);
 }
 
 }  // namespace hx

@@ -96,7 +96,7 @@ Routine StageManager::Idle() {
 // The choice uses the dice for looks, so that the time a player takes does not change the game.
 void StageManager::HintOneOf(const Clusters& groups) {
     idleTimer = -1;
-    for (const auto& block : groups[Random::Looks().Range(0, int(groups.size()))]->members) block->SetClusterNotice();
+    for (const auto& block : Random::Looks().AnyOf(groups)->members) block->SetClusterNotice();
     PlayOneShot(Sound::ヒント音);
 }
 

@@ -9,14 +9,14 @@
 #include <set>
 #include <vector>
 
-#include "board/block.h"
 #include "board/shape.h"
+#include "data/block.h"
 #include "data/level_map_object.h"
 #include "data/norma_data.h"
 #include "engine/scene/template.h"
-#include "flow/touch_records.h"
 #include "framework/ez_task.h"
 #include "framework/state_behaviour.h"
+#include "stage/touch_records.h"
 
 namespace hx {
 

@@ -81,9 +81,9 @@ Ref<Match_Anms> StageManager::CreateAndPlayMatchAnime(const Shape::Info& info, c
 }
 
 Ref<Match_Anms> StageManager::GetMatchAnimeFromPool(Vec2 pos, float angle) {
-    const auto spare = std::find_if(matchAnimePool.rbegin(), matchAnimePool.rend(),
-                                    [](const auto& anime) { return anime && !anime->object().IsActiveSelf(); });
-    Match_Anms& anime = spare != matchAnimePool.rend() ? **spare : Spawn<Match_Anms>(matchAnimeTemplate, &object());
+    const auto* spare =
+        FindLast(matchAnimePool, [](const auto& anime) { return anime && !anime->object().IsActiveSelf(); });
+    Match_Anms& anime = spare ? **spare : Spawn<Match_Anms>(matchAnimeTemplate, &object());
     anime.object().position = pos;
     anime.object().rotation = angle;
     anime.object().SetActive(true);

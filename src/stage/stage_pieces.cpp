@@ -38,7 +38,8 @@ Routine DestroyWhenPlayed(Ref<Object> effect, Ref<Particles> particles) {
 Ref<BlockCtrl> StageManager::CreateBlock(std::optional<Block::Color> color, int x, int y, bool isFringe, bool isVoid) {
     auto& block = Spawn<BlockCtrl>(BlockObjTemplate, &object());
     block.Create(DeckManager::Instance()->GetUnit(color), x, y, isFringe, isVoid);
-    return (isFringe ? FBLOCKS : isVoid ? VBLOCKS : BLOCKS).emplace_back(block);
+    if (isFringe) return FBLOCKS.emplace_back(block);
+    return (isVoid ? VBLOCKS : BLOCKS).emplace_back(block);
 }
 
 Ref<BlockCtrl> StageManager::CreateRandomBlockByDesign(int x, int y) {

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <ranges>
 
 #include "board/block_ctrl.h"
 #include "board/unit_ctrl.h"
@@ -61,7 +62,8 @@ bool StageManager::StartTrace(BlockCtrl& block) {
 }
 
 bool StageManager::FollowFinger(BlockCtrl& block) {
-    const auto stepsFromTail = std::find(traceBlocks.rbegin(), traceBlocks.rend(), &block) - traceBlocks.rbegin();
+    const auto fromTail = std::views::reverse(traceBlocks);
+    const auto stepsFromTail = std::ranges::find(fromTail, &block, &Ref<BlockCtrl>::Get) - fromTail.begin();
     bool changed = false;
     if (stepsFromTail == std::ssize(traceBlocks)) {
         changed = FollowFingerOffTrace(block);

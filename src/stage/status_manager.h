@@ -7,15 +7,15 @@
 #include <unordered_map>
 #include <vector>
 
-#include "board/block.h"
-#include "board/mech_group.h"
-#include "board/shape_type.h"
+#include "data/block.h"
 #include "data/game_event_data.h"
+#include "data/mech_group.h"
 #include "data/norma_data.h"
 #include "data/score_data.h"
+#include "data/shape_type.h"
 #include "engine/scene/template.h"
-#include "flow/template_restart.h"
 #include "framework/serializable_guid.h"
+#include "framework/template_restart.h"
 
 namespace hx {
 

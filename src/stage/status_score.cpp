@@ -1,15 +1,15 @@
 #include <algorithm>
 #include <cmath>
 
-#include "board/mech_data.h"
 #include "data/game_env.h"
 #include "data/master_manager.h"
+#include "data/mech_data.h"
 #include "data/player_data_manager.h"
 #include "engine/core/log.h"
 #include "engine/ui/image.h"
 #include "flow/screens/hud_canvas.h"
+#include "framework/effect_with_arg.h"
 #include "framework/number.h"
-#include "skills/effect_with_arg.h"
 #include "stage/score.h"
 #include "stage/stage_manager.h"
 #include "stage/status_manager.h"

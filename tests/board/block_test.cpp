@@ -1,4 +1,4 @@
-#include "board/block.h"
+#include "data/block.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

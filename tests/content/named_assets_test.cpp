@@ -1,7 +1,7 @@
 #include <fstream>
 #include <regex>
 
-#include "engine/backend/installation.h"
+#include "engine/device/installation.h"
 #include "engine/draw/picture.h"
 #include "framework/audio_manager.h"
 #include "lab/level_draft.h"

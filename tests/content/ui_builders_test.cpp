@@ -27,7 +27,7 @@ protected:
         return driver.Flipped(Camera::Main()->WorldToScreen(node->ToWorld()(offset)));
     }
     template <class T>
-    void Record(Signal<T>& signal, std::string name) {
+    void Record(Signal<T>& signal, const std::string& name) {
         signal.Bind([this, name](T value) { heard.push_back(Format("{0}={1}", name, value)); });
     }
 

@@ -4,7 +4,7 @@
 
 #include <fstream>
 
-#include "engine/backend/installation.h"
+#include "engine/device/installation.h"
 #include "engine/json/json.h"
 #include "support/engine_test.h"
 

@@ -58,7 +58,7 @@ public:
         const std::scoped_lock lock(mutex);
         standIn = std::move(answer);
     }
-    void AnswerWith(std::string text) {
+    void AnswerWith(const std::string& text) {
         AnswerWith([text](const httplib::Request&) { return text; });
     }
     std::vector<httplib::Request> requests() {

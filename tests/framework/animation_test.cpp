@@ -110,7 +110,7 @@ TEST(CommonEffects, FallsTakeTheirSetByDistanceAndSpeedUpInLongQueues) {
     effects.gravityAnimationSetFirst.resize(2);
     effects.gravityAnimationSetFirst[0].distanceFrom = 1;
     effects.gravityAnimationSetFirst[0].distanceTo = 2;
-    EXPECT_EQ(&effects.GetGravityAnimationSetFirst(2), &effects.gravityAnimationSetFirst[0]);
+    EXPECT_EQ(&effects.GetGravityAnimationSetFirst(2), &effects.gravityAnimationSetFirst.front());
     EXPECT_EQ(&effects.GetGravityAnimationSetFirst(9), &effects.gravityAnimationSetFirst[1]);
     for (const auto [interval, rate] : {std::pair{10, 1.0f}, {25, 0.5f}, {40, 1 / 3.0f}, {41, 1 / 3.0f}}) {
         EXPECT_FLOAT_EQ(effects.GetDurationRate(interval), rate) << interval;

@@ -2,8 +2,8 @@
 
 #include "content/services.h"
 #include "engine/anim/animator.h"
-#include "engine/backend/installation.h"
 #include "engine/device/audio_device.h"
+#include "engine/device/installation.h"
 #include "engine/engine.h"
 #include "engine/scene/template.h"
 #include "framework/animator_audio_clip.h"

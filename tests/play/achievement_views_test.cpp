@@ -44,7 +44,7 @@ TEST(AchievementViews, CompletionsPayOnceAndAreAnnouncedInTurn) {
     EXPECT_THAT(seen, testing::ElementsAre("Clear 1", "Clear 2"));
     EXPECT_EQ(Toast(), "");
 
-    play.Touch("stage01/stagetile/clear");
+    play.Choose("stage01/stagetile/clear");
     EXPECT_EQ(MapPlay::player().GetCoinNum(), 200);
     EXPECT_EQ(Toast(), "");
 }
@@ -55,7 +55,7 @@ TEST(AchievementViews, TheListShowsOpenOnesFirstWithTheirProgressAndReusesItsRow
         DataAssetLoader::GetAchievementMasters()[2].invisible = true;
         MapPlay::ClearStages(2);
     });
-    for (const char* step : {"Achievements", "Close", "Achievements", "Refresh"}) play.Touch(step);
+    for (const char* step : {"Achievements", "Close", "Achievements", "Refresh"}) play.Choose(step);
 
     const auto rows = play.Shown("AchievementList")->GetAllBelow<AchievementClone>();
     ASSERT_EQ(rows.size(), 2U);

@@ -28,8 +28,8 @@ std::vector<std::string> DeckIcons(const MapPlay& play) {
 
 TEST(ChapterMap, ShowsWhatIsClearedOpenAndLocked) {
     MapPlay play([] { MapPlay::ClearStages(1, 2); });
-    EXPECT_TRUE(play.CanTouch("stage01/stagetile/clear"));
-    EXPECT_TRUE(play.CanTouch("stage02/stagetile/unclear"));
+    EXPECT_TRUE(play.CanReach("stage01/stagetile/clear"));
+    EXPECT_TRUE(play.CanReach("stage02/stagetile/unclear"));
     EXPECT_NO_THROW(play.Shown("stage01/rating/rating2"));
     EXPECT_EQ(NumberAt(play, "Stars/Fraction/Part"), 2);
     EXPECT_EQ(play.TextOf("Heading/Ribbon/Label"), MapPlay::Chapter(0).chapterName.en);
@@ -41,14 +41,14 @@ TEST(ChapterMap, ShowsWhatIsClearedOpenAndLocked) {
 TEST(ChapterMap, CountsDownUntilAllHeartsAreBack) {
     MapPlay play;
     EXPECT_EQ(play.TextOf("Hearts/Time"), "Full");
-    EXPECT_FALSE(play.CanTouch("AddHearts"));
+    EXPECT_FALSE(play.CanReach("AddHearts"));
 
     MapPlay::player().DecStamina(3);
     play.AdvanceClock(30);
     play.Step(2);
     EXPECT_EQ(NumberAt(play, "Hearts/Icon/Number"), 2);
     EXPECT_THAT(play.TextOf("Hearts/Time"), testing::MatchesRegex("14:(29|30)"));
-    EXPECT_TRUE(play.CanTouch("AddHearts"));
+    EXPECT_TRUE(play.CanReach("AddHearts"));
 
     MapPlay::player().StartStaminaInfinityTimer(3724);
     play.Step(2);
@@ -59,16 +59,16 @@ TEST(ChapterMap, CountsDownUntilAllHeartsAreBack) {
 TEST(ChapterMap, TheListLeadsToOpenChaptersOnly) {
     MapPlay play([] { MapPlay::ClearStages(MapPlay::Chapter(0).endLevel); });
     const Ref<ChapterCanvas> woods = FrontCanvas::Instance()->GetChapterCanvasInstance();
-    play.Touch("Chapters");
+    play.Choose("Chapters");
     EXPECT_NO_THROW(play.Shown("Chapter1/Face/card/Picture/map_pin"));
-    EXPECT_FALSE(play.CanTouch("Chapter3"));
+    EXPECT_FALSE(play.CanReach("Chapter3"));
 
-    play.Touch("Chapter2");
+    play.Choose("Chapter2");
     EXPECT_FALSE(woods);
     EXPECT_EQ(GameEnv::Instance()->numLevelId, MapPlay::StageId(MapPlay::Chapter(1).startLevel));
     EXPECT_EQ(play.TextOf("Heading/Ribbon/Label"), MapPlay::Chapter(1).chapterName.en);
-    EXPECT_TRUE(play.CanTouch("chapter_2/Chapter_Scene/Content/Stages/stage01/stagetile/unclear"));
-    play.Touch("Chapters");
+    EXPECT_TRUE(play.CanReach("chapter_2/Chapter_Scene/Content/Stages/stage01/stagetile/unclear"));
+    play.Choose("Chapters");
     EXPECT_NO_THROW(play.Shown("Chapter2/Face/card/Picture/map_pin"));
     EXPECT_ANY_THROW(play.Shown("Chapter1/Face/card/Picture/map_pin"));
 }
@@ -84,30 +84,30 @@ TEST(ChapterMap, EveryWindowHoldsAllTouchesAndHasAWayOutInEveryShape) {
                                              {"Record", "PlayerStatus"},
                                              {"stage01/stagetile/unclear", "StagePreview"}}) {
             SCOPED_TRACE(Format("{0} at {1}x{2}", window, size.x, size.y));
-            play.Touch(opener);
+            play.Choose(opener);
             for (const auto& control : play.Controls()) EXPECT_THAT(control.path, testing::HasSubstr(window));
-            play.Touch("Close");
-            EXPECT_TRUE(play.CanTouch("Options"));
+            play.Choose("Close");
+            EXPECT_TRUE(play.CanReach("Options"));
         }
     }
 }
 
 TEST(StagePreview, TurnsToOpenNeighboursAndPlaysTheOneInView) {
     MapPlay play([] { MapPlay::ClearStages(1); });
-    play.Touch("stage01/stagetile/clear");
+    play.Choose("stage01/stagetile/clear");
     EXPECT_EQ(NumberAt(play, "Front/Ribbon/Number"), 1);
     EXPECT_NO_THROW(play.Shown("Front/rating3"));
-    EXPECT_FALSE(play.CanTouch("Prev"));
+    EXPECT_FALSE(play.CanReach("Prev"));
 
-    play.Touch("Next");
+    play.Choose("Next");
     EXPECT_EQ(NumberAt(play, "Back/Ribbon/Number"), 2);
     EXPECT_ANY_THROW(play.Shown("Book/Front"));
     EXPECT_ANY_THROW(play.Shown("Back/rating3"));
-    EXPECT_FALSE(play.CanTouch("Next"));
+    EXPECT_FALSE(play.CanReach("Next"));
     EXPECT_EQ(NumberAt(play, "Back/Goals/Row/Goal/Icon/Number"),
               LevelDesignManager::Instance()->GetLevelNormaVanishTargetNum(MapPlay::StageId(2), 0));
 
-    play.Touch("Back/Play");
+    play.Choose("Back/Play");
     EXPECT_TRUE(MapPlay::HasStage());
     EXPECT_EQ(GameEnv::Instance()->numLevelId, MapPlay::StageId(2));
 }
@@ -120,20 +120,20 @@ TEST(StagePreview, ShowsTheUnitsThatEachColourIsDealt) {
         level.AfterRead();
     });
     play.Equip({"Shirayuki", "Momotaro"});
-    play.Touch("stage01/stagetile/unclear");
+    play.Choose("stage01/stagetile/unclear");
     EXPECT_THAT(DeckIcons(play), ElementsAre("unit_shirayuki.1", "", "unit_momotaro.1", "icon_random_unit", "", ""));
 }
 
 TEST(StagePreview, OffersToRecoverUntilAHeartComesBack) {
     MapPlay play([] { MapPlay::player().DecStamina(5); });
     EXPECT_EQ(play.Shown("Hearts/Icon/Number")->children().size(), 1U) << "the heart shows its 0";
-    play.Touch("stage01/stagetile/unclear");
-    EXPECT_FALSE(play.CanTouch("Play"));
-    EXPECT_TRUE(play.CanTouch("Recover"));
+    play.Choose("stage01/stagetile/unclear");
+    EXPECT_FALSE(play.CanReach("Play"));
+    EXPECT_TRUE(play.CanReach("Recover"));
     play.AdvanceClock(301);
     play.Step(2);
-    EXPECT_TRUE(play.CanTouch("Play"));
-    EXPECT_FALSE(play.CanTouch("Recover"));
+    EXPECT_TRUE(play.CanReach("Play"));
+    EXPECT_FALSE(play.CanReach("Recover"));
 }
 
 }  // namespace

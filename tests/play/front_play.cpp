@@ -41,7 +41,7 @@ void SimplifyLevels() {
 
 }  // namespace
 
-FrontPlay::FrontPlay(Options options) : StageDriver(std::move(options)) { OpenTitle(); }
+FrontPlay::FrontPlay(Options options) : ScreenPlay(std::move(options)) { OpenTitle(); }
 
 void FrontPlay::Relaunch() {
     Restart();
@@ -53,11 +53,6 @@ void FrontPlay::OpenTitle() {
     SimplifyLevels();
     EXPECT_EQ(mode(), Mode::Attention);
     TapAnywhere();
-}
-
-void FrontPlay::Choose(std::string_view path) {
-    Click(path);
-    Settle();
 }
 
 void FrontPlay::PressKey(Key key) {
@@ -100,10 +95,6 @@ void FrontPlay::EnterStage() {
     EnterMap();
     StartLevel(levelId());
     Settle();
-}
-
-bool FrontPlay::CanReach(std::string_view path) const {
-    return std::ranges::any_of(Controls(), [&](const Control& control) { return control.path.ends_with(path); });
 }
 
 bool FrontPlay::Shows(std::string_view text) {

@@ -1,18 +1,13 @@
 #pragma once
 
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
-
-#include "data/player_data_manager.h"
 #include "flow/front_canvas.h"
-#include "lab/stage_driver.h"
-#include "support/log_watch.h"
+#include "play/screen_play.h"
 
 namespace hx {
 
 // The whole game from its start, played through its screens. The shipped levels keep their order but all become the
 // same stage of one move, so that the campaign can change under these tests. The first of them has a talk.
-class FrontPlay : public lab::StageDriver {
+class FrontPlay : public ScreenPlay {
 public:
     using Mode = FrontCanvas::Mode;
 
@@ -21,7 +16,6 @@ public:
     void Relaunch();
 
     // Each of these plays on until the game waits again.
-    void Choose(std::string_view path);
     void PressKey(Key key);
     void TapAnywhere();
     void Win();
@@ -32,16 +26,12 @@ public:
     // The same, and on into the first stage of the campaign.
     void EnterStage();
 
-    bool CanReach(std::string_view path) const;
     // Whether a label that shows holds the text.
     static bool Shows(std::string_view text);
     static Mode mode() { return FrontCanvas::Instance()->mode(); }
-    static PlayerDataManager& player() { return *PlayerDataManager::Instance(); }
     // What a new start of the game would read.
     static PlayerData Saved();
     static int levelId();
-
-    LogWatch log;
 
 private:
     void OpenTitle();

@@ -17,7 +17,7 @@ SerializableGuid StageGuid(int number) {
 
 }  // namespace
 
-MapPlay::MapPlay(const std::function<void()>& prepare, Options options) : StageDriver(std::move(options)) {
+MapPlay::MapPlay(const std::function<void()>& prepare, Options options) : ScreenPlay(std::move(options)) {
     Boot();
     player().SetAccept();
     player().SetTutorialClear();
@@ -37,15 +37,6 @@ void MapPlay::GoToMap() {
     GameEnv::Instance()->SetLevelId(StageId(1), true);
     GameEnv::Instance()->OnGoMapButton();
     Settle();
-}
-
-void MapPlay::Touch(std::string_view path) {
-    Click(path);
-    Settle();
-}
-
-bool MapPlay::CanTouch(std::string_view path) const {
-    return std::ranges::any_of(Controls(), [&](const Control& control) { return EndsIn(control.path, path); });
 }
 
 Node MapPlay::Shown(std::string_view path) const {

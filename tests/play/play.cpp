@@ -1,5 +1,6 @@
 #include "play/play.h"
 
+#include "engine/core/text_scan.h"
 #include "flow/front_canvas.h"
 #include "lab/board_check.h"
 
@@ -11,7 +12,7 @@ std::vector<std::string> SplitCells(const std::string& row) {
     std::vector<std::string> cells;
     for (const char byte : row) {
         const bool isInBrackets = !cells.empty() && cells.back().front() == '[' && cells.back().back() != ']';
-        if (!isInBrackets && (byte & 0xC0) != 0x80) cells.emplace_back();
+        if (!isInBrackets && StartsCharacter(byte)) cells.emplace_back();
         cells.back() += byte;
     }
     return cells;

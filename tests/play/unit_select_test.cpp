@@ -31,7 +31,7 @@ void Pick(MapPlay& play, int unitId) {
     (*card)->object().GetAbove<ScrollView>()->verticalNormalizedPosition(1 - depth);
     (*card)->object().name = "Wanted";
     play.Step();
-    play.Touch("Wanted");
+    play.Choose("Wanted");
     (*card)->object().name = "Unit";
 }
 
@@ -42,20 +42,20 @@ TEST(UnitSelect, APurchaseIsPaidOnceAndStored) {
     });
     const int left = Unit("Neko").coinPrice + 12000;
     ASSERT_GT(Unit("Neko").coinPrice, 0);
-    play.Touch("Characters");
+    play.Choose("Characters");
     Pick(play, Unit("Neko").unitId);
-    play.Touch("Buy");
-    play.Touch("No");
+    play.Choose("Buy");
+    play.Choose("No");
     EXPECT_EQ(StateOf("Neko"), C_Unlocked);
 
-    play.Touch("Buy");
+    play.Choose("Buy");
     const Ref<Button> yes = play.Shown("Yes");
     play.Click("Yes");
     yes->onClick();
     play.Settle();
     EXPECT_EQ(play.TextOf("Counters/Coins/Count"), Format("{0:#,0}", left));
-    EXPECT_TRUE(play.CanTouch("Set"));
-    EXPECT_FALSE(play.CanTouch("Buy"));
+    EXPECT_TRUE(play.CanReach("Set"));
+    EXPECT_FALSE(play.CanReach("Buy"));
 
     play.Relaunch();
     EXPECT_EQ(StateOf("Neko"), B_Have);
@@ -67,11 +67,11 @@ TEST(UnitSelect, OnlyAnUnlockedUnitThatThePlayerCanAffordIsSold) {
         Give("Neko", C_Unlocked);
         MapPlay::player().AddCoin(Unit("Neko").coinPrice - 1);
     });
-    play.Touch("Characters");
+    play.Choose("Characters");
     Pick(play, Unit("Neko").unitId);
     EXPECT_NO_THROW(play.Shown("Buy"));
-    EXPECT_FALSE(play.CanTouch("Buy"));
-    play.Touch("Close");
+    EXPECT_FALSE(play.CanReach("Buy"));
+    play.Choose("Close");
 
     MapPlay::player().AddCoin(1'000'000);
     const auto& achievements = AchievementController::Instance()->achievements;
@@ -80,7 +80,7 @@ TEST(UnitSelect, OnlyAnUnlockedUnitThatThePlayerCanAffordIsSold) {
                each.reward().targetGuid != Unit("Neko").guid;
     });
     Pick(play, MasterManager::Instance()->GetUnitId(key->reward().targetGuid));
-    EXPECT_FALSE(play.CanTouch("Buy"));
+    EXPECT_FALSE(play.CanReach("Buy"));
     EXPECT_EQ(play.TextOf("Unlock/Text"), key->description());
 }
 
@@ -92,18 +92,18 @@ TEST(UnitSelect, ASwapReachesThePreviewTheStageAndTheSave) {
         level.norma.vanishs[0].SetTarget("Block_Red", std::nullopt);
         level.AfterRead();
     });
-    play.Touch("stage01/stagetile/unclear");
+    play.Choose("stage01/stagetile/unclear");
     EXPECT_EQ(play.Shown("Front/Goals/Row/Goal/Icon").Get<Image>().sprite.name(), "emblem_shirayuki");
-    play.Touch("Change");
+    play.Choose("Change");
     Pick(play, Unit("Neko").unitId);
-    play.Touch("Set");
-    play.Touch("Slot0");
-    play.Touch("Close");
+    play.Choose("Set");
+    play.Choose("Slot0");
+    play.Choose("Close");
 
     const auto& icons = play.Shown("StagePreview").Get<StagePreviewWindow>().deckUnits;
     EXPECT_EQ(icons[3]->sprite.name(), "unit_neko.1");
     EXPECT_EQ(play.Shown("Front/Goals/Row/Goal/Icon").Get<Image>().sprite.name(), "emblem_momotaro");
-    play.Touch("Play");
+    play.Choose("Play");
     EXPECT_EQ(DeckManager::Instance()->GetUnit(Block::Color::Yellow)->className, "Neko");
 
     play.Relaunch();
@@ -118,10 +118,10 @@ TEST(UnitSelect, ASaveWithMoreEquippedUnitsThanSlotsStillSwaps) {
         Give("Jinn", A_Equip);
         Give("Neko", B_Have);
     });
-    play.Touch("Characters");
+    play.Choose("Characters");
     Pick(play, Unit("Neko").unitId);
-    play.Touch("Set");
-    play.Touch("Slot3");
+    play.Choose("Set");
+    play.Choose("Slot3");
     EXPECT_EQ(StateOf("Neko"), A_Equip);
     EXPECT_EQ(MapPlay::player().GetEquipUnitIds().size(), 6U);
 }

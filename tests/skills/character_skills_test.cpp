@@ -35,7 +35,7 @@ Pattern Exactly(Cells cells) {
     std::ranges::sort(cells);
     return [cells](const Changes& changes) { return CellsOf(changes) == cells; };
 }
-Pattern Including(Cells cells) {
+Pattern Including(const Cells& cells) {
     return [cells](const Changes& changes) { return std::ranges::includes(CellsOf(changes), cells); };
 }
 bool IsOneColumn(const Changes& changes) {

@@ -1,9 +1,9 @@
 #include <gmock/gmock.h>
 
-#include "board/mech_data.h"
 #include "data/level_data.h"
 #include "data/level_design_manager.h"
 #include "data/master_manager.h"
+#include "data/mech_data.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "flow/screens/hud_canvas.h"

@@ -1,7 +1,7 @@
 #include "support/engine_test.h"
 
-#include "engine/backend/installation.h"
 #include "engine/backend/sqlite_store.h"
+#include "engine/device/installation.h"
 #include "engine/scene/camera.h"
 #include "engine/ui/event_system.h"
 

@@ -4,7 +4,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
-#include "engine/backend/installation.h"
+#include "engine/device/installation.h"
 #include "engine/draw/bitmap.h"
 #include "temporary_folder.h"
 

@@ -22,22 +22,22 @@ struct Cell {
 Surface Arrange(std::vector<Cell>& cells) {
     int x = gap;
     int y = gap;
-    int right = gap;
-    int bottom = gap;
+    int sheetWidth = gap;
+    int sheetHeight = gap;
     for (Cell& cell : cells) {
         const int captionWidth = static_cast<int>(cell.picture.name.size()) * captionLetterWidth;
         const int width = std::max(cell.picture.PixelWidth(), captionWidth);
         if (x + width > rowWidth) {
             x = gap;
-            y = bottom;
+            y = sheetHeight;
         }
         cell.x = x;
         cell.y = y;
         x += width + gap;
-        right = std::max(right, x);
-        bottom = std::max(bottom, y + cell.picture.PixelHeight() + captionHeight + gap);
+        sheetWidth = std::max(sheetWidth, x);
+        sheetHeight = std::max(sheetHeight, y + cell.picture.PixelHeight() + captionHeight + gap);
     }
-    return NewSurface(right, bottom);
+    return NewSurface(sheetWidth, sheetHeight);
 }
 
 void Paint(cairo_t* painter, const Cell& cell) {

@@ -44,7 +44,7 @@ std::vector<std::string> Words(const std::string& text) {
     return {std::istream_iterator<std::string>(stream), {}};
 }
 
-std::string Digest(std::string_view bytes) {
+std::string Digest(const std::string& bytes) {
     char* hex = g_compute_checksum_for_string(G_CHECKSUM_SHA1, bytes.data(), std::ssize(bytes));
     std::string digest(hex, 16);
     g_free(hex);

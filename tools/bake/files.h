@@ -25,7 +25,7 @@ std::vector<fs::path> FindFiles(const fs::path& folder, std::string_view extensi
 std::vector<std::string> Words(const std::string& text);
 
 // A short name for these bytes, to tell whether something has been baked before.
-std::string Digest(std::string_view bytes);
+std::string Digest(const std::string& bytes);
 
 // Calls work(0) to work(count - 1) on all cores, and throws the first failure.
 void InParallel(std::size_t count, const std::function<void(std::size_t)>& work);

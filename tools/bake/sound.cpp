@@ -7,6 +7,7 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 #include <numeric>
+#include <ranges>
 
 #include "bake/midi.h"
 #include "bake/tune.h"
@@ -86,7 +87,7 @@ void FoldIntoLoop(Samples& samples, double seconds) {
 void TrimSilence(Samples& samples) {
     const auto isHeard = [threshold = Peak(samples) * 0.004F](float sample) { return std::abs(sample) >= threshold; };
     const auto first = std::ranges::find_if(samples, isHeard) - samples.begin();
-    const auto last = std::find_if(samples.rbegin(), samples.rend(), isHeard).base() - samples.begin();
+    const auto last = std::ranges::find_if(std::views::reverse(samples), isHeard).base() - samples.begin();
     samples.resize(last / channels * channels);
     samples.erase(samples.begin(), samples.begin() + first / channels * channels);
 

@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "board/block.h"
+#include "data/block.h"
 
 namespace hx {
 struct MechData;

@@ -8,7 +8,6 @@
 #include "flow/screens/hud_canvas.h"
 #include "framework/collections.h"
 #include "lab/board_model.h"
-#include "lab/dice_rolls.h"
 #include "lab/stage_driver.h"
 #include "stage/stage_manager.h"
 #include "stage/status_manager.h"
@@ -98,14 +97,14 @@ std::vector<Cell> RandomChain(Ref<BlockCtrl> block, Dice& dice) {
             return next->color == block->color && !next->IsAttachMechObstacle() && !Contains(chain, next->addr());
         });
         if (onward.empty()) return chain;
-        block = AnyOf(onward, dice);
+        block = dice.AnyOf(onward);
         chain.push_back(block->addr());
     }
 }
 
 bool TakeRandomTurn(StageDriver& driver, Dice& dice) {
-    const auto any = [&](const auto& blocks) { return AnyOf(blocks, dice); };
-    if (OneIn(6, dice) && UseBooster(driver, any(HUDCanvas::Instance()->items)->className, any)) return true;
+    const auto any = [&](const auto& blocks) { return dice.AnyOf(blocks); };
+    if (dice.OneIn(6) && UseBooster(driver, any(HUDCanvas::Instance()->items)->className, any)) return true;
 
     const auto env = GameEnv::Instance();
     for (auto starts = MoveStarts(); !starts.empty();) {
@@ -121,10 +120,10 @@ bool TakeRandomTurn(StageDriver& driver, Dice& dice) {
 }
 
 Vec2 MonkeyPoint(const StageDriver& driver, Dice& dice) {
-    if (OneIn(5, dice)) {
-        if (const auto controls = driver.Controls(); !controls.empty()) return AnyOf(controls, dice).point;
+    if (dice.OneIn(5)) {
+        if (const auto controls = driver.Controls(); !controls.empty()) return dice.AnyOf(controls).point;
     }
-    if (StageDriver::HasStage() && !OneIn(4, dice)) {
+    if (StageDriver::HasStage() && !dice.OneIn(4)) {
         return driver.PointOf({dice.Range(-1, Block::fieldW + 1), dice.Range(-1, Block::fieldH + 1)});
     }
     return driver.engine().screen.Size() * Vec2{dice.Range(0.0f, 1.0f), dice.Range(0.0f, 1.0f)};
@@ -135,13 +134,13 @@ bool TakeMonkeyTurn(StageDriver& driver, Dice& dice) {
     for (int gestures = dice.Range(1, 8); gestures > 0; --gestures) {
         Vec2 point = MonkeyPoint(driver, dice);
         driver.Down(point);
-        while (OneIn(2, dice)) {
+        while (dice.OneIn(2)) {
             point += Vec2{dice.Range(-90.0f, 90.0f), dice.Range(-90.0f, 90.0f)};
-            driver.Move(OneIn(8, dice) ? MonkeyPoint(driver, dice) : point);
+            driver.Move(dice.OneIn(8) ? MonkeyPoint(driver, dice) : point);
         }
-        if (OneIn(60, dice)) driver.Press(Key::Escape);
+        if (dice.OneIn(60)) driver.Press(Key::Escape);
         driver.Up();
-        driver.Step(OneIn(2, dice) ? dice.Range(0, 3) : dice.Range(0, 60));
+        driver.Step(dice.OneIn(2) ? dice.Range(0, 3) : dice.Range(0, 60));
     }
     return true;
 }
@@ -153,13 +152,13 @@ void PrepareBot(Bot bot, StageDriver& driver, Dice& dice) {
     if (bot == Bot::greedy) return driver.StockBoosters(0);
 
     driver.StockBoosters(dice.Range(0, 4));
-    driver.Apply(OneIn(2, dice) ? RulePreset::TapAuto : AnyOf(EnumValues<RulePreset>(), dice));
-    driver.Set("isUnitHeartSkill", OneIn(8, dice) ? "true" : "false");
+    driver.Apply(dice.OneIn(2) ? RulePreset::TapAuto : dice.AnyOf(EnumValues<RulePreset>()));
+    driver.Set("isUnitHeartSkill", dice.OneIn(8) ? "true" : "false");
     const auto units = MasterManager::Instance()->GetUnitMasters(true);
     std::vector<std::string> deck;
     // Colours go to the lowest ids first, so only a small deck gets the last characters into play.
     for (const int size = dice.Range(1, Block::colorNum + 1); std::ssize(deck) < size;) {
-        const std::string& className = AnyOf(units, dice)->className;
+        const std::string& className = dice.AnyOf(units)->className;
         if (!Contains(deck, className)) deck.push_back(className);
     }
     driver.Equip(deck);
@@ -171,7 +170,7 @@ void FlipRareRules(Dice& dice) {
          {"isNoInvolveUnit", "isNoSlipDown", "isBreakVoidMech", "isBreakUnitMech", "isAutoAbsorbSkill", "isChainGem",
           "isLevitateUnit", "isMostShapesOnly", "isGoodWordEachTime", "isCountEachMech", "isMegamiUnitSkill",
           "isUnitHeartSkill", "isAllSkills", "isAutoTile", "isMaskBgTile"}) {
-        if (OneIn(12, dice)) env->Set(name, !env->Get(*GameEnv::FindSetting(name)));
+        if (dice.OneIn(12)) env->Set(name, !env->Get(*GameEnv::FindSetting(name)));
     }
 }
 

@@ -1,11 +1,11 @@
 #include "lab/commands.h"
 
-#include <charconv>
 #include <fstream>
 #include <iterator>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "engine/core/text_scan.h"
 #include "engine/device/settings_store.h"
 #include "lab/game_state.h"
 #include "lab/level_source.h"
@@ -21,12 +21,11 @@ constexpr const char* blanks = " \t\r";
 template <class T>
 T Parse(const std::string& word, const char* expected) {
     constexpr double largest = 2e9;
-    T value{};
-    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
-    if (error != std::errc() || *end != '\0' || !(std::abs(double(value)) <= largest)) {
+    const auto value = ParseNumber<T>(word);
+    if (!value || !(std::abs(double(*value)) <= largest)) {
         throw std::runtime_error(Format("expected {0}, not \"{1}\"", expected, word));
     }
-    return value;
+    return *value;
 }
 
 // The words of a command line. Asking for what is not there throws.
@@ -171,7 +170,7 @@ void RunCommands(const Driver::Options& options, std::istream& in, std::ostream&
     std::ifstream(clockFile) >> driver.engine().clockOffset;
     driver.Boot();
     for (std::string line; std::getline(in, line);) {
-        if (line.find_first_not_of(blanks) != std::string::npos) out << Execute(driver, line) << std::endl;
+        if (line.find_first_not_of(blanks) != std::string::npos) out << Execute(driver, line) << '\n' << std::flush;
     }
     SettingsStore::Current().Flush();
     std::ofstream(clockFile) << driver.ElapsedTicks();

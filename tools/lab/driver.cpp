@@ -2,9 +2,9 @@
 
 #include <map>
 
-#include "engine/backend/installation.h"
 #include "engine/backend/sqlite_store.h"
 #include "engine/core/time.h"
+#include "engine/device/installation.h"
 #include "engine/device/share.h"
 #include "engine/ui/control.h"
 #include "engine/ui/event_system.h"

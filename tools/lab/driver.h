@@ -41,7 +41,7 @@ public:
         Vec2 point;
     };
 
-    explicit Driver(Options options);
+    explicit Driver(Options given);
     ~Driver();
 
     Engine& engine() const { return *game; }

@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "board/block.h"
+#include "data/block.h"
 #include "engine/core/enum_names.h"
 
 namespace hx::lab {

@@ -4,8 +4,8 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
-#include "engine/backend/installation.h"
 #include "engine/core/format.h"
+#include "engine/device/installation.h"
 #include "lab/level_draft.h"
 
 namespace hx::lab {

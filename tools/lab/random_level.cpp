@@ -5,7 +5,6 @@
 #include "data/master_manager.h"
 #include "data/norma_data.h"
 #include "framework/collections.h"
-#include "lab/dice_rolls.h"
 
 namespace hx::lab {
 namespace {
@@ -28,7 +27,7 @@ public:
 
     // Fixed blocks, units, empty cells and cells outside the field.
     void StrewBasics(int colorCount) {
-        for (int i = Sometimes(8); i > 0; --i) AnyPile()[mid] = AnyOf(coloredLetters, dice)[dice.Range(0, colorCount)];
+        for (int i = Sometimes(8); i > 0; --i) AnyPile()[mid] = dice.AnyOf(coloredLetters)[dice.Range(0, colorCount)];
         for (int i = Sometimes(5); i > 0; --i) AnyPile()[mid] = "~";
         for (int i = Sometimes(6); i > 0; --i) AnyPile() = outside;
     }
@@ -59,7 +58,7 @@ public:
     }
 
 private:
-    int Sometimes(int most) { return OneIn(2, dice) ? dice.Range(1, most + 1) : 0; }
+    int Sometimes(int most) { return dice.OneIn(2) ? dice.Range(1, most + 1) : 0; }
     Pile& AnyPile() { return piles[dice.Range(0, cellCount)]; }
 
     Dice& dice;
@@ -72,7 +71,7 @@ bool IsMechTarget(NormaTarget target) { return EnumName(target).starts_with("Mec
 LevelDraft::Goal AnyGoalWithoutMechs(Dice& dice) {
     const auto targets = Where(EnumValues<NormaTarget>(),
                                [](NormaTarget target) { return target != NormaTarget::None && !IsMechTarget(target); });
-    const std::string target(EnumName(AnyOf(targets, dice)));
+    const std::string target(EnumName(dice.AnyOf(targets)));
     return {target, target.starts_with("Block_") ? dice.Range(5, 30) : dice.Range(1, 3)};
 }
 
@@ -80,20 +79,20 @@ LevelDraft::Goal AnyGoalWithoutMechs(Dice& dice) {
 
 LevelDraft MakeRandomLevel(Dice& dice) {
     LevelDraft level{.moves = dice.Range(6, 21), .hasModeSkills = true};
-    level.outline = EnumName(AnyOf(EnumValues<LevelMapTemplate::Type>(), dice));
+    level.outline = EnumName(dice.AnyOf(EnumValues<LevelMapTemplate::Type>()));
     const int colorCount = dice.Range(3, Block::colorNum + 1);
     for (int i = 0; i < Block::colorNum; ++i) level.weights[i] = i < colorCount ? dice.Range(1, 4) : 0;
 
     MapMaker map(dice);
     map.StrewBasics(colorCount);
     for (int kinds = dice.Range(1, 7); kinds > 0; --kinds) {
-        const MechData& mech = AnyOf(MasterManager::Instance()->mechDb->mechDb(), dice);
+        const MechData& mech = dice.AnyOf(MasterManager::Instance()->mechDb->mechDb());
         if (mech.portal) continue;
         mech.exit ? map.LinkPortal(mech) : map.Strew(mech);
         const std::string target = Format("Mech_{0}", mech.group);
         if (level.goals.size() < 2 && ParseEnum<NormaTarget>(target)) level.goals.push_back({target, dice.Range(0, 4)});
     }
-    if (level.goals.empty() || OneIn(2, dice)) level.goals.push_back(AnyGoalWithoutMechs(dice));
+    if (level.goals.empty() || dice.OneIn(2)) level.goals.push_back(AnyGoalWithoutMechs(dice));
     level.rows = map.Rows();
     return level;
 }

@@ -1,11 +1,10 @@
 #include "lab/stage_driver.h"
 
-#include <charconv>
-
 #include "data/data_asset_loader.h"
 #include "data/game_env.h"
 #include "data/master_manager.h"
 #include "data/player_data_manager.h"
+#include "engine/core/text_scan.h"
 #include "engine/json/json.h"
 #include "engine/scene/camera.h"
 #include "engine/ui/button.h"
@@ -35,9 +34,8 @@ constexpr double deafScreenQuietSeconds = 5;
 
 int SettingValue(const GameEnv::Setting& setting, std::string_view text) {
     if (setting.IsSwitch() && (text == "true" || text == "false")) return text == "true";
-    int value = 0;
-    const auto [end, error] = std::from_chars(text.begin(), text.end(), value);
-    if (error == std::errc() && end == text.end() && (!setting.IsSwitch() || value == 0 || value == 1)) return value;
+    const auto value = ParseNumber<int>(text);
+    if (value && (!setting.IsSwitch() || value == 0 || value == 1)) return *value;
     throw std::runtime_error(Format("{0} takes {1}, not \"{2}\"", setting.name,
                                     setting.IsSwitch() ? "true or false" : "a whole number", text));
 }

@@ -2,7 +2,7 @@
 
 #include <span>
 
-#include "board/block.h"
+#include "data/block.h"
 #include "lab/driver.h"
 
 namespace hx {

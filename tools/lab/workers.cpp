@@ -26,7 +26,7 @@ struct Worker {
     std::ofstream out(worker.file);
     for (int i = worker.first; i < count; i += stride) {
         alarm(secondsPerJob);
-        out << job(i) << std::endl;
+        out << job(i) << '\n' << std::flush;
     }
     _exit(0);
 }

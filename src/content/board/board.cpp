@@ -12,8 +12,8 @@
 #include "engine/prelude.h"
 #include "engine/scene/collider.h"
 #include "framework/common_effects.h"
+#include "framework/effect_with_arg.h"
 #include "framework/image_manager.h"
-#include "skills/effect_with_arg.h"
 #include "stage/deck_manager.h"
 #include "stage/stage_manager.h"
 

@@ -31,7 +31,7 @@ float Ramp(float value, float from, float to) { return std::clamp((value - from)
 // Draws in the stage's space.
 class StrikeLight::Painter {
 public:
-    Painter(DrawList& list, const Affine& stageToWorld) : list(list), stageToWorld(stageToWorld) {}
+    Painter(DrawList& list, Affine stageToWorld) : list(list), stageToWorld(std::move(stageToWorld)) {}
 
     void Spot(Picture picture, Vec2 place, float scale, Rgba color, float rotation = 0) const {
         Quad(picture, place, rotation, picture.size() / pixelsPerUnit * scale, color);

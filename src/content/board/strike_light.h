@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "board/shape_data.h"
+#include "data/shape_data.h"
 #include "engine/draw/drawable.h"
 
 namespace hx {

@@ -1,6 +1,6 @@
-#include "board/block.h"
 #include "content/editor/editor_screens.h"
 #include "content/ui/ui.h"
+#include "data/block.h"
 #include "data/localized_text.h"
 #include "data/map_layer.h"
 #include "editor/edit_palette.h"

@@ -18,7 +18,7 @@ constexpr int fewMoves = 5;
 // varies too much within one layout to be authored.
 class BesideBoard : public Layout {
 public:
-    BesideBoard(Ref<Object> screen, Side side) : screen(screen), side(side) {}
+    BesideBoard(Ref<Object> screen, Side side) : screen(std::move(screen)), side(side) {}
 
 private:
     void Arrange() override {

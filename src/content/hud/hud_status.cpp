@@ -74,7 +74,9 @@ void AddStar(Node track, HUDCanvas& hud) {
 void DressGoal(const NormaVanish* goal, Image& plate, Object& picture) {
     const bool isUnit = goal && goal->unit && goal->unit != Block::Color::Colorless;
     plate.SetEnabled(isUnit || (goal && goal->block));
-    picture.scale = Vec2{goal && goal->block ? 0.58f : goal && goal->shape ? 0.82f : 1};
+    picture.scale = Vec2{1};
+    if (goal && goal->shape) picture.scale = Vec2{0.82f};
+    if (goal && goal->block) picture.scale = Vec2{0.58f};
     if (isUnit) plate.sprite = "unit_backing_" + ui::NameOf(Hue(*goal->unit));
     if (goal && goal->block) plate.sprite = "tile_" + ui::NameOf(Hue(*goal->block));
 }

@@ -74,7 +74,7 @@ void Landscape::Scatter(const std::vector<const char*>& names, const Rect& area,
         const Vec2 within{dice.Range(0.0f, 1.0f), dice.Range(0.0f, 1.0f)};
         const Vec2 foot = area.min + (Vec2(square % squares.x, square / squares.x) + within) * spacing;
         if (foot.y > area.max.y || dice.Range(0.0f, 1.0f) >= density(foot)) continue;
-        const char* name = names[dice.Range(0, int(names.size()))];
+        const char* name = dice.AnyOf(names);
         Plant(name, foot, dice.Range(0.82f, 1.15f));
     }
 }

@@ -9,7 +9,7 @@
 namespace hx {
 namespace {
 
-void Follow(Node label, std::function<std::string(PlayerDataManager&)> read) {
+void Follow(Node label, const std::function<std::string(PlayerDataManager&)>& read) {
     label->EveryFrame([label, read] {
         if (label->IsActive()) label.Get<Label>().text = read(*PlayerDataManager::Instance());
     });

@@ -1,8 +1,8 @@
 #include <cmath>
 
-#include "board/block.h"
 #include "content/screens/map_parts.h"
 #include "content/screens/map_screens.h"
+#include "data/block.h"
 #include "flow/screens/chapter_map_ui_canvas.h"
 #include "flow/screens/character_select_window.h"
 #include "flow/screens/level_number_inject.h"
@@ -31,7 +31,7 @@ Node BuildHeading(Node page) {
 Node StarRow(Node page, std::string name, Picture star, int count) {
     const Node row = page.Child(std::move(name)).At({0, 244});
     for (int i = 0; i < count; ++i) {
-        const float side = float(i - 1);
+        const auto side = float(i - 1);
         ui::Icon(row, star, i == 1 ? 124 : 100).At({side * 112, i == 1 ? 8 : -8}).Rotate(side * -12);
     }
     return row;

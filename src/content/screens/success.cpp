@@ -34,7 +34,7 @@ Node BuildStars(Node window) {
     auto& animator = stars.Add<Animator>();
     AnimState* before = &animator.State("Waiting", 0.35f);
     for (int i = 0; i < starCount; ++i) {
-        const float side = float(i - 1);
+        const auto side = float(i - 1);
         const Node socket =
             ui::Icon(stars, "star_off", i == 1 ? 168 : 136).At({side * 156, i == 1 ? 10 : -16}).Rotate(side * -14);
         const Node star = ui::Icon(socket, "star_on", socket->size.x).Hidden();

@@ -36,7 +36,7 @@ public:
 
     Actor& Move(Span span, Vec2 to, Ease ease = Ease::InOutSine);
     // A jump, on top of whatever way it goes. A negative height is a swoop.
-    Actor& Hop(Span span, float height);
+    Actor& Hop(Span span, float peak);
     Actor& Leap(Span span, Vec2 to, float height) { return Move(span, to, Ease::Linear).Hop(span, height); }
     // Once around the place at its own distance, or so many times, and ever closer.
     Actor& Spiral(Span span, Vec2 centre, float turns);
@@ -46,7 +46,7 @@ public:
     // It is pressed flat, and springs back.
     Actor& Squash(float time, float amount = 0.25f);
     // These go on throughout.
-    Actor& Hover(float height, float period);
+    Actor& Hover(float reach, float period);
     Actor& Rock(float degrees, float period);
 
     // Its entrance and its exit.

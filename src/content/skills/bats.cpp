@@ -1,8 +1,8 @@
 #include "content/anim.h"
 #include "content/skills/staging.h"
 #include "flow/screens/hud_canvas.h"
+#include "framework/effect_with_arg.h"
 #include "framework/number.h"
-#include "skills/effect_with_arg.h"
 
 namespace hx {
 namespace {

@@ -1,7 +1,7 @@
 #include "content/anim.h"
 #include "content/skills/staging.h"
 #include "engine/core/format.h"
-#include "skills/effect_with_arg.h"
+#include "framework/effect_with_arg.h"
 #include "skills/skill_effect_controller.h"
 
 namespace hx {

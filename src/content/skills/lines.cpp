@@ -1,6 +1,6 @@
 #include "content/anim.h"
 #include "content/skills/staging.h"
-#include "skills/effect_with_arg.h"
+#include "framework/effect_with_arg.h"
 #include "skills/skill_effect_controller.h"
 #include "skills/units/line_strikes.h"
 #include "skills/units/pattern_strikes.h"

@@ -35,7 +35,7 @@ SerializableGuid GuidOf(Node element) {
 // Poses the element for each shape in turn, to have it recorded. The first is the one that stays until the layouter
 // has started.
 template <class Record>
-Node RecordLayouts(Node element, Record record) {
+Node RecordLayouts(Node element, const Record& record) {
     const Ref<AspectLayouter> layouter = element->GetAbove<AspectLayouter>();
     for (size_t i = shapes.size(); i-- > 0;) record(i, layouter->DataFor(shapes[i].type), GuidOf(element));
     return element;
@@ -57,11 +57,12 @@ Node InWorld(Node root, int layer, int order) {
 
 Node ByAspect(Node element, const Place& phone, const Place& tablet, const Place& wideTablet, const Place& widePhone) {
     const std::array places{phone, tablet, wideTablet, widePhone};
-    return RecordLayouts(element, [&, size = element->size](size_t shape, AspectData& data, SerializableGuid guid) {
-        const Place& place = places[shape];
-        element.At(place.anchor, place.position).Scale(place.scale).Size(place.size.value_or(size));
-        data.RectTransforms.emplace_back(guid, *element);
-    });
+    return RecordLayouts(
+        element, [&, size = element->size](size_t shape, AspectData& data, const SerializableGuid& guid) {
+            const Place& place = places[shape];
+            element.At(place.anchor, place.position).Scale(place.scale).Size(place.size.value_or(size));
+            data.RectTransforms.emplace_back(guid, *element);
+        });
 }
 
 Node ByAspect(Node element, const Place& portrait, const Place& landscape) {
@@ -69,7 +70,7 @@ Node ByAspect(Node element, const Place& portrait, const Place& landscape) {
 }
 
 Node ShrinkToScreen(Node element, Vec2 needed) {
-    return RecordLayouts(element, [&](size_t shape, AspectData& data, SerializableGuid guid) {
+    return RecordLayouts(element, [&](size_t shape, AspectData& data, const SerializableGuid& guid) {
         const Vec2 share = shapes[shape].leastRoom / glm::max(needed, 1.0f);
         data.RectTransforms.emplace_back(guid, *element.Scale(std::min({share.x, share.y, 1.0f})));
     });
@@ -77,11 +78,11 @@ Node ShrinkToScreen(Node element, Vec2 needed) {
 
 Node TurnInLandscape(Node group) {
     auto& layout = group.Get<LinearLayout>();
-    return RecordLayouts(group,
-                         [&, isColumn = layout.isVertical](size_t shape, AspectData& data, SerializableGuid guid) {
-                             layout.isVertical = isColumn != shapes[shape].isLandscape;
-                             data.LayoutGroups.emplace_back(guid, layout);
-                         });
+    return RecordLayouts(
+        group, [&, isColumn = layout.isVertical](size_t shape, AspectData& data, const SerializableGuid& guid) {
+            layout.isVertical = isColumn != shapes[shape].isLandscape;
+            data.LayoutGroups.emplace_back(guid, layout);
+        });
 }
 
 }  // namespace hx::ui

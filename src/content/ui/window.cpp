@@ -21,7 +21,7 @@ Node Furnish(Node window, const std::string& titleId) {
     return window;
 }
 
-Node Triggers(Node button, Ref<Animator> animator, std::string trigger) {
+Node Triggers(Node button, Ref<Animator> animator, const std::string& trigger) {
     button.Get<hx::Button>().onClick.Bind([animator, trigger] { animator->SetTrigger(trigger); });
     return button;
 }
@@ -70,7 +70,7 @@ Node Modal(Node root, Vec2 size, const WindowMotion& motion) {
     auto& animator = root.Add<Animator>();
     const std::string& open = motion.openTrigger;
     const std::string& close = motion.closeTrigger;
-    const auto report = [](std::function<void()> action) { return action ? action : [] {}; };
+    const auto report = [](const std::function<void()>& action) { return action ? action : [] {}; };
     // An animator starts in its first state. A trigger that comes when there is nothing to do is used up all the same.
     if (motion.startsOpen) animator.State("Start").Set(modal, Prop::Alpha, 0).Then("Opening");
     animator.State("Closed").Hide(modal).On(close, "Closed").On(open, "Opening");

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/text_scan.h"
+
 namespace hx {
 
 void TweenPlayer::Restart() {
@@ -18,8 +20,7 @@ void TweenPlayer::PlayById(std::string_view wanted) const {
 Tween TweenText(const Entity& owner, std::string text, float seconds, std::function<void(std::string_view)> write) {
     std::vector<size_t> cuts;
     for (size_t i = 0; i < text.size(); ++i) {
-        const bool continuesCharacter = (text[i] & 0xc0) == 0x80;
-        if (!continuesCharacter) cuts.push_back(i);
+        if (StartsCharacter(text[i])) cuts.push_back(i);
     }
     cuts.push_back(text.size());
     return TweenValue(owner, 0, 1, seconds, [text = std::move(text), cuts, write = std::move(write)](float t) {

@@ -1,4 +1,4 @@
-#include "engine/backend/installation.h"
+#include "engine/device/installation.h"
 
 namespace hx {
 

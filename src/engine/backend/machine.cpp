@@ -6,9 +6,9 @@
 
 #include <fstream>
 
-#include "engine/backend/installation.h"
 #include "engine/backend/window.h"
 #include "engine/core/log.h"
+#include "engine/device/installation.h"
 #include "engine/device/share.h"
 
 namespace hx {

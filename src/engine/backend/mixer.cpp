@@ -58,7 +58,7 @@ bool Mixer::Voice::AddTo(std::span<float> sum) {
             position = std::fmod(position, double(length));
         }
         const auto frame = size_t(position);
-        const size_t next = frame + 1 < length ? frame + 1 : manner.loops ? 0 : frame;
+        const size_t next = manner.loops ? (frame + 1) % length : std::min(frame + 1, length - 1);
         const auto between = float(position - double(frame));
         for (size_t channel = 0; channel < channels; ++channel) {
             sum[at + channel] += gain * std::lerp(float(source[frame * channels + channel]),

@@ -1,18 +1,17 @@
 #include "engine/backend/size_option.h"
 
-#include <charconv>
 #include <stdexcept>
 
 #include "engine/core/format.h"
+#include "engine/core/text_scan.h"
 
 namespace hx {
 
 glm::ivec2 ParseSizeOption(std::string_view text) {
     constexpr int longestSide = 8192;
     const auto side = [&](std::string_view digits) {
-        int pixels = 0;
-        if (std::from_chars(digits.begin(), digits.end(), pixels).ptr != digits.end() || pixels < 1 ||
-            pixels > longestSide) {
+        const int pixels = ParseNumber<int>(digits).value_or(0);
+        if (pixels < 1 || pixels > longestSide) {
             throw std::runtime_error(
                 Format("--size: expected WIDTHxHEIGHT, each from 1 to {0}, not \"{1}\"", longestSide, text));
         }

@@ -3,8 +3,9 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
+
+#include "engine/core/text_scan.h"
 
 namespace hx {
 namespace {
@@ -13,12 +14,8 @@ namespace {
 constexpr int widestField = 99;
 
 std::optional<int> SmallNumber(std::string_view text) {
-    int value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc{} || end != text.data() + text.size() || value > widestField || value < -widestField) {
-        return std::nullopt;
-    }
-    return value;
+    const auto value = ParseNumber<int>(text);
+    return value && *value >= -widestField && *value <= widestField ? value : std::nullopt;
 }
 
 struct Digits {

@@ -5,13 +5,14 @@
 #include <glm/geometric.hpp>
 #include <glm/trigonometric.hpp>
 #include <glm/vec2.hpp>
+#include <numbers>
 
 namespace hx {
 
 // The game is flat: every space has x to the right and y up, and angles are degrees counter-clockwise.
 using Vec2 = glm::vec2;
 
-constexpr float pi = 3.14159265358979f;
+constexpr float pi = std::numbers::pi_v<float>;
 
 // Pictures are measured in reference pixels, the board in world units.
 constexpr float pixelsPerUnit = 100;

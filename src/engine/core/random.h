@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <iterator>
 
 namespace hx {
 
@@ -13,6 +14,12 @@ public:
     // From min up to but not including max; min when the range is empty.
     int Range(int min, int max);
     float Range(float min, float max);
+    bool OneIn(int times) { return Range(0, times) == 0; }
+    // The list must not be empty.
+    template <class List>
+    const auto& AnyOf(const List& list) {
+        return list[Range(0, int(std::size(list)))];
+    }
 
 private:
     uint64_t state;
@@ -22,6 +29,10 @@ namespace Random {
 // The game's own dice.
 int Range(int min, int max);
 float Range(float min, float max);
+template <class List>
+const auto& AnyOf(const List& list) {
+    return list[Range(0, int(std::size(list)))];
+}
 
 // For what only shows or sounds, so that it never changes how a game goes.
 Dice& Looks();

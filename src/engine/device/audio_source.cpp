@@ -3,10 +3,10 @@
 #include <map>
 #include <nlohmann/json.hpp>
 
-#include "engine/backend/installation.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/device/baked_index.h"
+#include "engine/device/installation.h"
 #include "engine/engine.h"
 
 namespace hx {

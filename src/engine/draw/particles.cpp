@@ -15,7 +15,7 @@ float Roll(Spread spread) { return Random::Looks().Range(spread.min, spread.max)
 
 template <class T>
 T Pick(const std::vector<T>& choices, T otherwise) {
-    return choices.empty() ? otherwise : choices[Random::Looks().Range(0, int(choices.size()))];
+    return choices.empty() ? otherwise : Random::Looks().AnyOf(choices);
 }
 
 }  // namespace

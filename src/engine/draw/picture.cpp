@@ -3,9 +3,9 @@
 #include <map>
 #include <nlohmann/json.hpp>
 
-#include "engine/backend/installation.h"
 #include "engine/core/log.h"
 #include "engine/device/baked_index.h"
+#include "engine/device/installation.h"
 #include "engine/draw/picture_library.h"
 
 namespace hx {

@@ -3,26 +3,18 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <utility>
 
 #include "engine/anim/ease.h"
 #include "engine/core/log.h"
+#include "engine/core/text_scan.h"
 #include "engine/device/audio_source.h"
 #include "engine/draw/picture.h"
 #include "engine/engine.h"
 
 namespace hx {
 namespace {
-
-template <class T>
-std::optional<T> ParseWhole(std::string_view text, int base) {
-    T number{};
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number, base);
-    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return number;
-}
 
 struct StoredKeyframe : Keyframe {
     void Fields(Archive& a) {
@@ -55,7 +47,7 @@ void Archive::Value(Rgba& value) {
     if (!IsReading()) return;
 
     if (text.size() == 7) text += "ff";
-    const auto bits = text.size() == 9 && text[0] == '#' ? ParseWhole<uint32_t>(text.substr(1), 16) : std::nullopt;
+    const auto bits = text.size() == 9 && text[0] == '#' ? ParseNumber<uint32_t>(text.substr(1), 16) : std::nullopt;
     if (!bits) Fault("expected a colour such as \"#ffcc00\"");
     value = Rgba::Hex(*bits >> 8, float(*bits & 255) / 255);
 }
@@ -106,7 +98,7 @@ int Archive::ValueOfName(std::string_view name, const Names& names) const {
         if (known == name) return value;
         choices += (choices.empty() ? "" : ", ") + std::string(known);
     }
-    const auto number = ParseWhole<int>(name, 10);
+    const auto number = ParseNumber<int>(name);
     if (!number) Fault(fmt::format("expected one of {}, not \"{}\"", choices, name));
     return *number;
 }

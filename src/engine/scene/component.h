@@ -2,11 +2,9 @@
 
 #include <string>
 
-#include "engine/scene/entity.h"
+#include "engine/scene/object.h"
 
 namespace hx {
-
-class Object;
 
 // A piece of behaviour or looks on a scene object. An exception in one of its steps is logged and ends that step only.
 class Component : public Entity {
@@ -72,5 +70,3 @@ private:
 };
 
 }  // namespace hx
-
-#include "engine/scene/object.h"

@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "engine/scene/object.h"
+#include "engine/scene/component.h"
 
 namespace hx {
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/scene/component.h"
 #include "engine/scene/scene.h"
 
 namespace hx {

@@ -161,5 +161,3 @@ private:
 };
 
 }  // namespace hx
-
-#include "engine/scene/component.h"

@@ -95,7 +95,7 @@ std::vector<EventSystem::Reachable> EventSystem::ReachableControls() {
     std::vector<Reachable> reachable;
     for (const Shown& target : targets) {
         Object& object = target.drawable->object();
-        Control* control = object.Peek<Control>();
+        auto* control = object.Peek<Control>();
         if (control != target.drawable || !control->IsInteractable()) continue;
         const Rect inView = object.WorldBounds().Intersection(target.clip).Intersection(camera->WorldRect());
         const Vec2 pixels = camera->WorldToScreen(inView.max) - camera->WorldToScreen(inView.min);

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/scene/component.h"
 #include "engine/ui/pointer.h"
 
 namespace hx {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/text_scan.h"
 #include "engine/core/time.h"
 #include "engine/device/input.h"
 #include "engine/device/screen.h"
@@ -13,17 +14,15 @@
 namespace hx {
 namespace {
 
-bool StartsCharacter(char byte) { return (byte & 0xC0) != 0x80; }
-
 size_t Before(const std::string& text, size_t at) {
-    while (at > 0 && !StartsCharacter(text[--at])) {
-    }
+    if (at > 0) --at;
+    while (at > 0 && !StartsCharacter(text[at])) --at;
     return at;
 }
 
 size_t Behind(const std::string& text, size_t at) {
-    while (at < text.size() && !StartsCharacter(text[++at])) {
-    }
+    if (at < text.size()) ++at;
+    while (at < text.size() && !StartsCharacter(text[at])) ++at;
     return at;
 }
 

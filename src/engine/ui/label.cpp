@@ -5,9 +5,9 @@
 namespace hx {
 
 TextBlock Label::Block(float width) const {
-    const TextAlign align = alignment.x < 0.5f   ? TextAlign::Left
-                            : alignment.x > 0.5f ? TextAlign::Right
-                                                 : TextAlign::Centre;
+    TextAlign align = TextAlign::Centre;
+    if (alignment.x < 0.5f) align = TextAlign::Left;
+    if (alignment.x > 0.5f) align = TextAlign::Right;
     return {text, style, align, wraps ? std::max(std::round(width), 0.0f) : 0};
 }
 

@@ -12,7 +12,7 @@ namespace hx {
 class Label : public Graphic {
 public:
     Label() = default;
-    Label(std::string text, const TextStyle& style) : text(std::move(text)), style(style) {}
+    Label(std::string text, TextStyle style) : text(std::move(text)), style(std::move(style)) {}
 
     std::string text;
     TextStyle style;

@@ -26,7 +26,7 @@ void Layout::OnEnable() { Local<Layouts>().running.push_back(this); }
 void Layout::OnDisable() { std::erase(Local<Layouts>().running, this); }
 
 void Layout::UpdateAll() {
-    Layouts& layouts = Local<Layouts>();
+    auto& layouts = Local<Layouts>();
     for (int round = 0; round < mostRounds; ++round) {
         layouts.hasResized = false;
         for (Layout* layout : layouts.running) Guarded(layout, [layout] { layout->Arrange(); });

@@ -4,7 +4,7 @@
 
 #include "engine/draw/drawable.h"
 #include "engine/scene/template.h"
-#include "flow/template_restart.h"
+#include "framework/template_restart.h"
 
 namespace hx {
 

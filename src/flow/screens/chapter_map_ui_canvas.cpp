@@ -17,6 +17,7 @@
 #include "flow/screens/character_select_window.h"
 #include "flow/screens/level_data_inject.h"
 #include "flow/screens/select_stage_button.h"
+#include "framework/collections.h"
 #include "framework/number.h"
 #include "framework/sound.h"
 #include "stage/deck_manager.h"
@@ -241,10 +242,9 @@ int ChapterMapUICanvas::GetLevelIdInChapter(const ChapterData& cd) {
 int ChapterMapUICanvas::GetLastClearLevelIdInGroup(const std::string& groupName) {
     const auto levels = LevelDesignManager::Instance();
     const auto ids = levels->GetLevelIds(true, groupName);
-    const auto cleared = std::find_if(ids.rbegin(), ids.rend(), [](int id) {
-        return PlayerDataManager::Instance()->GetClearInfoByLevelId(id)->clear > 0;
-    });
-    return cleared != ids.rend() ? *cleared : levels->GetFirstLevelIdInGroup(groupName);
+    const int* cleared =
+        FindLast(ids, [](int id) { return PlayerDataManager::Instance()->GetClearInfoByLevelId(id)->clear > 0; });
+    return cleared ? *cleared : levels->GetFirstLevelIdInGroup(groupName);
 }
 
 bool ChapterMapUICanvas::IsNowChapter(const ChapterData& cd) const {

@@ -8,7 +8,7 @@
 #include "data/debug_menu_change.h"
 #include "engine/core/signal.h"
 #include "flow/screens/deck_data_refresh.h"
-#include "flow/template_restart.h"
+#include "framework/template_restart.h"
 
 namespace hx {
 

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "flow/template_restart.h"
+#include "framework/template_restart.h"
 
 namespace hx {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/locale_text.h"
-#include "flow/template_restart.h"
+#include "framework/template_restart.h"
 
 namespace hx {
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "data/game_event_data.h"
-#include "flow/template_restart.h"
+#include "framework/template_restart.h"
 
 namespace hx {
 

@@ -5,10 +5,10 @@
 #include <string_view>
 #include <vector>
 
-#include "board/block.h"
+#include "data/block.h"
 #include "engine/draw/picture.h"
 #include "engine/scene/template.h"
-#include "flow/template_restart.h"
+#include "framework/template_restart.h"
 
 namespace hx {
 

@@ -46,7 +46,8 @@ void HUDCanvas::ResetISkills() {
     for (int i = 0; i < int(iSkills.size()); ++i) {
         const ItemMaster& item = *items[i];
         const ItemInfo* info = PlayerDataManager::Instance()->GetItemInfo(item.guid);
-        const int uses = isItemNorma() ? numItemNorma : info ? info->num : 0;
+        const int held = info ? info->num : 0;
+        const int uses = isItemNorma() ? numItemNorma : held;
         boosterButtons[i]->Restart(
             item, uses, info && info->unlock, [this, i] { OnUseClick(i); }, [this, i] { OnBackClick(i); });
 

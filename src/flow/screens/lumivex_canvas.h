@@ -1,6 +1,6 @@
 #pragma once
 
-#include "flow/template_restart.h"
+#include "framework/template_restart.h"
 
 namespace hx {
 

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string_view>
 
-#include "flow/template_restart.h"
+#include "framework/template_restart.h"
 
 namespace hx {
 

@@ -5,7 +5,7 @@
 #include "engine/anim/tween.h"
 #include "engine/draw/picture.h"
 #include "engine/scene/template.h"
-#include "skills/effect_with_arg.h"
+#include "framework/effect_with_arg.h"
 
 namespace hx {
 

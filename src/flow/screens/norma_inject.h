@@ -6,7 +6,7 @@
 
 #include "engine/core/signal.h"
 #include "flow/screens/level_data_inject.h"
-#include "flow/template_restart.h"
+#include "framework/template_restart.h"
 
 namespace hx {
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "data/debug_menu_change.h"
-#include "flow/template_restart.h"
+#include "framework/template_restart.h"
 
 namespace hx {
 

@@ -56,8 +56,7 @@ bool ChainEffectCanvas::StartWithArg(Action action, int num, double, const std::
     Drift(picture ? *image : *text, {});
 
     const std::vector<AudioClip>& voices = praise->サウンド;
-    if (!voices.empty())
-        AudioManager::Instance()->PlayOneShotVoiceSafe(voices[Random::Looks().Range(0, int(voices.size()))]);
+    if (!voices.empty()) AudioManager::Instance()->PlayOneShotVoiceSafe(Random::Looks().AnyOf(voices));
     return true;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "skills/effect_with_arg.h"
+#include "framework/effect_with_arg.h"
 
 namespace hx {
 

@@ -1,7 +1,5 @@
 #include "flow/screens/stage_preview_window.h"
 
-#include <algorithm>
-
 #include "data/game_env.h"
 #include "data/level_design_manager.h"
 #include "data/player_data_manager.h"
@@ -9,6 +7,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "flow/screens/chapter_map_ui_canvas.h"
+#include "framework/collections.h"
 #include "framework/image_manager.h"
 #include "framework/sound.h"
 #include "stage/deck_manager.h"
@@ -19,7 +18,7 @@ namespace {
 // A unit that the player has not chosen stays a surprise.
 Picture DeckIcon(const UnitMaster& unit) {
     const auto equipped = PlayerDataManager::Instance()->GetEquipUnitGuids();
-    const bool isEquipped = std::ranges::find(equipped, unit.guid) != equipped.end();
+    const bool isEquipped = Contains(equipped, unit.guid);
     return isEquipped ? ImageManager::GetNormaSprite(unit.picture) : ImageManager::Instance()->randomUnitIcon;
 }
 

@@ -4,7 +4,7 @@
 
 #include "flow/screens/deck_data_refresh.h"
 #include "flow/screens/level_data_inject.h"
-#include "flow/template_restart.h"
+#include "framework/template_restart.h"
 
 namespace hx {
 

@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "engine/scene/template.h"
-#include "flow/template_restart.h"
+#include "framework/template_restart.h"
 
 namespace hx {
 

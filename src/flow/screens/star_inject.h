@@ -1,7 +1,7 @@
 #pragma once
 
 #include "flow/screens/level_data_inject.h"
-#include "flow/template_restart.h"
+#include "framework/template_restart.h"
 
 namespace hx {
 

@@ -40,7 +40,7 @@ void SuccessCanvas::Restart() {
     OfferMovie();
 }
 
-void SuccessCanvas::BindOnce(Ref<Button> button, std::function<void()> transit) {
+void SuccessCanvas::BindOnce(Ref<Button> button, const std::function<void()>& transit) {
     button->onClick.Replace(*this, [button, transit] {
         PlayOneShot(Sound::決定音);
         transit();

@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "flow/template_restart.h"
+#include "framework/template_restart.h"
 
 namespace hx {
 
@@ -28,7 +28,7 @@ private:
     void OnCreate() override;
     void OnFrame() override;
 
-    void BindOnce(Ref<Button> button, std::function<void()> transit);
+    void BindOnce(Ref<Button> button, const std::function<void()>& transit);
     void OfferMovie();
     void WatchMovie(int coins);
 };

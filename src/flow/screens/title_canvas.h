@@ -6,8 +6,8 @@
 #include <span>
 
 #include "data/debug_menu_change.h"
-#include "flow/template_restart.h"
 #include "framework/ctrl.h"
+#include "framework/template_restart.h"
 
 namespace hx {
 

@@ -1,11 +1,10 @@
 #include "flow/screens/tutorial_canvas.h"
 
-#include <charconv>
-
 #include "data/game_env.h"
 #include "data/level_design_manager.h"
 #include "data/m17n.h"
 #include "data/player_data_manager.h"
+#include "engine/core/text_scan.h"
 #include "engine/prelude.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -21,9 +20,7 @@ namespace {
 std::optional<int> TutorialNumber() {
     std::string digits = LevelDesignManager::Instance()->GetLevelName(GameEnv::Instance()->numLevelId);
     std::erase_if(digits, [](char letter) { return letter < '0' || letter > '9'; });
-    int number = 0;
-    if (std::from_chars(digits.data(), digits.data() + digits.size(), number).ec != std::errc{}) return std::nullopt;
-    return number;
+    return ParseNumber<int>(digits);
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/draw/picture.h"
-#include "flow/template_restart.h"
+#include "framework/template_restart.h"
 
 namespace hx {
 

@@ -32,7 +32,7 @@ Routine Doracula::MakeEffect() {
     if (units.empty()) {
         ShowOn({});
     } else {
-        const Ref<UnitCtrl> target = units[Random::Range(0, int(units.size()))];
+        const Ref<UnitCtrl> target = Random::AnyOf(units);
         targetBlock = target->baseBlock;
         co_await Fly(bat, targetBlock->addr(), Data().batDuration, Data().batEase);
 

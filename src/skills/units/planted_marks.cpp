@@ -47,7 +47,8 @@ void BatBombData::OwnFields(Archive& a) {
 void BatUnitData::OwnFields(Archive& a) { a.Required("batUnit", batUnit); }
 
 Routine Peter::MakeEffect() {
-    if ((targetBlock = BlockToMark())) {
+    targetBlock = BlockToMark();
+    if (targetBlock) {
         PlayEffect(Data().effect);
         AimAt({targetBlock});
         co_await UntilFirstObjectEnds();
@@ -67,7 +68,8 @@ Routine Peter::MakeEndEffect() {
 }
 
 Routine BatBomb::MakeEffect() {
-    if ((targetBlock = BlockToMark())) {
+    targetBlock = BlockToMark();
+    if (targetBlock) {
         co_await Fly(bat, targetBlock->addr(), Data().bbDuration, Data().bbEase);
         ShowOn({targetBlock});
         Plant("BatBomb", targetBlock);
@@ -83,7 +85,8 @@ Routine BatBomb::MakeEndEffect() {
 }
 
 Routine BatUnit::MakeEffect() {
-    if ((targetBlock = BlockToMark())) {
+    targetBlock = BlockToMark();
+    if (targetBlock) {
         PlayEffect(Data().batUnit);
         PlayOneShot(Sound::スキル_ドラキュラ_コウモリの群れ);
         AimAt({targetBlock});

@@ -87,7 +87,7 @@ Routine Rapunzel::MakeEffect() {
         if (targetList.empty()) continue;
 
         const UnitDataPtr kind = start->unitData;
-        for (const auto& block : ShowOn(targetList[Random::Range(0, int(targetList.size()))])) {
+        for (const auto& block : ShowOn(Random::AnyOf(targetList))) {
             if (block) block->Change(kind);
             co_yield Data().waitTime;
         }

@@ -1,6 +1,6 @@
 #include "engine/device/audio_source.h"
 
-#include "engine/backend/installation.h"
+#include "engine/device/installation.h"
 #include "support/engine_test.h"
 
 namespace hx {

@@ -164,7 +164,7 @@ TEST_F(Drawing, ALineTapersAndTheOverlayLastsOneFrame) {
     line.color = Rgba::Hex(green);
     Overlay::Box({{-1, 2}, {1, 3}}, Rgba::Hex(red));
     frame = window.Capture();
-    EXPECT_NEAR(Count(green), 400 * 100 / 2, 200);
+    EXPECT_NEAR(Count(green), 400 * 100 / 2.0, 200);
     EXPECT_EQ(ColorAt(0, 200), red);
 
     Capture();

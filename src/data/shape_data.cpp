@@ -1,4 +1,4 @@
-#include "board/shape_data.h"
+#include "data/shape_data.h"
 
 #include <algorithm>
 #include <stdexcept>

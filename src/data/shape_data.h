@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "board/block.h"
-#include "board/shape_type.h"
+#include "data/block.h"
 #include "data/localized_text.h"
+#include "data/shape_type.h"
 #include "framework/serializable_guid.h"
 
 namespace hx {

@@ -1,4 +1,4 @@
-#include "skills/effect_with_arg.h"
+#include "framework/effect_with_arg.h"
 
 #include "framework/one_shot_animator.h"
 #include "framework/transform_extensions.h"

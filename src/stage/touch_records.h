@@ -1,6 +1,6 @@
 #pragma once
 
-#include "board/block.h"
+#include "data/block.h"
 #include "engine/core/ref.h"
 
 namespace hx {

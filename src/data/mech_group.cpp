@@ -1,10 +1,10 @@
-#include "board/mech_group.h"
+#include "data/mech_group.h"
 
 #include <algorithm>
-#include <charconv>
 #include <vector>
 
 #include "engine/core/local.h"
+#include "engine/core/text_scan.h"
 
 namespace hx {
 namespace {
@@ -40,9 +40,7 @@ MechGroup::operator int() const {
 
 int MechType::SuffixNum() const {
     const size_t firstDigit = typeStr.find_last_not_of("0123456789") + 1;
-    int number = 1;
-    std::from_chars(typeStr.data() + firstDigit, typeStr.data() + typeStr.size(), number);
-    return number;
+    return ParseNumber<int>(typeStr.substr(firstDigit)).value_or(1);
 }
 
 }  // namespace hx

@@ -1,9 +1,10 @@
-#include "board/block.h"
+#include "data/block.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "engine/core/format.h"
+#include "framework/collections.h"
 
 namespace hx::Block {
 namespace {
@@ -50,8 +51,8 @@ std::optional<IVector2> GetNeighborAddr(Dir6 dir, IVector2 addr) {
 }
 
 Dir6 CheckNeighborDir(IVector2 from, IVector2 to) {
-    const auto found = std::ranges::find_if(allDirs, [&](Dir6 dir) { return GetNeighborAddr(dir, from) == to; });
-    return found != allDirs.end() ? *found : Dir6::None;
+    const Dir6* found = FindIf(allDirs, [&](Dir6 dir) { return GetNeighborAddr(dir, from) == to; });
+    return found ? *found : Dir6::None;
 }
 
 std::array<IVector2, 6> GetAroundBlockAddresses(IVector2 addr) {

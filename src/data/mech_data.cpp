@@ -1,4 +1,4 @@
-#include "board/mech_data.h"
+#include "data/mech_data.h"
 
 #include <cmath>
 #include <limits>

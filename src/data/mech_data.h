@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "board/block.h"
-#include "board/mech_group.h"
+#include "data/block.h"
 #include "data/localized_text.h"
 #include "data/map_layer.h"
+#include "data/mech_group.h"
 #include "framework/serializable_guid.h"
 
 namespace hx {
