@@ -68,7 +68,7 @@ void BuildBlock(Node root) {
     block.maskedColor = white.WithAlpha(0.85f);
     block.shindColor = {0.27f, 0.27f, 0.24f, 1};
     block.deadColor = {0.16f, 0.16f, 0.16f, 1};
-    block.bindMask = {0.84f, 0.82f, 0.86f, 1};
+    block.bindMask = {0.93f, 0.92f, 0.94f, 1};
     block.deadAnimeDuration = 0.75f;
     root.Add<Collider>().polygon = TouchArea();
 

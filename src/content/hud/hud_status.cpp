@@ -1,12 +1,13 @@
 #include "content/fx.h"
 #include "content/hud/goal_look.h"
 #include "content/hud/hud_parts.h"
+#include "content/stage_word.h"
 #include "content/ui/ui.h"
 #include "data/game_env.h"
 #include "data/level_design_manager.h"
-#include "data/localized_text.h"
 #include "engine/anim/tween.h"
 #include "flow/screens/hud_canvas.h"
+#include "framework/collections.h"
 #include "framework/hv_layout_group.h"
 #include "framework/image_dependencies.h"
 #include "framework/number.h"
@@ -19,6 +20,8 @@ using ui::Hue;
 
 constexpr Vec2 goalSlotSize{82, 100};
 constexpr Vec2 gaugeSize{328, 28};
+// The mechs that are drawn to lie over a block, and would hardly show on bare parchment.
+constexpr std::string_view covers[] = {"Ice", "Chain"};
 
 const NormaVanish* GoalAt(int index) {
     const Ref<StatusManager> status = StatusManager::Instance();
@@ -53,7 +56,8 @@ void AddGoalSlot(Node row, int index, HUDCanvas& hud) {
 }
 
 std::string StageTitle() {
-    return Localize("ui.Hud_Stage", LevelDesignManager::Instance()->GetLevelNumber(GameEnv::Instance()->numLevelId));
+    return Format("{0} {1}", ui::StageWord(),
+                  LevelDesignManager::Instance()->GetLevelNumber(GameEnv::Instance()->numLevelId));
 }
 
 void AddStar(Node track, HUDCanvas& hud) {
@@ -73,10 +77,12 @@ void AddStar(Node track, HUDCanvas& hud) {
 
 void DressGoal(const NormaVanish* goal, Image& plate, Object& picture) {
     const bool isUnit = goal && goal->unit && goal->unit != Block::Color::Colorless;
-    plate.SetEnabled(isUnit || (goal && goal->block));
+    const bool isCover = goal && goal->mech && Contains(covers, goal->mech->groupStr);
+    plate.SetEnabled(isUnit || isCover || (goal && goal->block));
     picture.scale = Vec2{1};
     if (goal && goal->shape) picture.scale = Vec2{0.82f};
     if (goal && goal->block) picture.scale = Vec2{0.58f};
+    if (isCover) plate.sprite = "goal_plate";
     if (isUnit) plate.sprite = "unit_backing_" + ui::NameOf(Hue(*goal->unit));
     if (goal && goal->block) plate.sprite = "tile_" + ui::NameOf(Hue(*goal->block));
 }

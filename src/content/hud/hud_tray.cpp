@@ -122,6 +122,12 @@ void AddSkillTray(Node panel, HUDCanvas& hud) {
     ui::ByAspect(portraits, {.position = {0, 153}, .scale = 0.94f, .size = Vec2{640, 88}},
                  {.position = {0, -114}, .scale = 0.94f, .size = Vec2{300, 180}});
     for (int i = 0; i < Block::colorNum; ++i) AddPortrait(portraits, i, hud);
+    // Beside the board, rows of three would leave the last of four alone.
+    portraits->Observe(
+        [=] {
+            return IsBesideBoard(*panel) && std::ranges::count_if(portraits->children(), &Object::IsActiveSelf) == 4;
+        },
+        [&grid](bool isSquare) { grid.columns = isSquare ? 2 : 0; });
     portraits->Observe(IsSummonListShown, [panel, portraits](bool isShown) {
         KillTweens(*portraits);
         TweenTo(*portraits, portraits->alpha, isShown && !IsBesideBoard(*panel) ? 0.0f : 1.0f, 0.15f);
@@ -143,7 +149,7 @@ void AddSkillWindow(Node panel, HUDCanvas& hud) {
     const Node well =
         ui::ByAspect(ui::Image(window, "well", {136, 136}), {Anchor::left, {96, 2}}, {Anchor::top, {0, -64}, 0.66f});
     hud.UnitSkillImage = ui::Icon(well, {}, 116);
-    const Node description = ui::Wrapped(ui::Text(window, "", ui::Body(25)).Named("Description"), {1, 1});
+    const Node description = ui::Wrapped(ui::Text(window, "", ui::Body(27)).Named("Description"), {1, 1});
     hud.UnitSkillDescription = ui::ByAspect(description, {.position = {76, 38}, .size = Vec2{496, 112}},
                                             {.position = {0, -6}, .size = Vec2{324, 124}});
 

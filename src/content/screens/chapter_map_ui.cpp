@@ -39,7 +39,7 @@ void BuildCounters(Node root, ChapterMapUICanvas& map) {
     BuildHearts(counters, map);
     ui::CoinPlate(counters, plateWidth);
     const Node stars = ui::CounterPlate(counters, "Stars", "icon_star", plateWidth);
-    const auto [now, max] = ui::NumberOutOf(stars, {18, 1}, ui::Digits::Brown, 32);
+    const auto [now, max] = ui::NumberOutOf(stars, {20, 1}, ui::Digits::Brown, 28);
     map.mapStarNow = now;
     map.mapStarMax = max;
     ui::TurnInLandscape(counters);

@@ -1,5 +1,6 @@
 #include "content/screens/front_parts.h"
 
+#include "content/stage_word.h"
 #include "engine/draw/particles.h"
 #include "flow/screens/level_number_inject.h"
 #include "framework/number.h"
@@ -42,7 +43,7 @@ Node Twinkles(Node parent, Vec2 area, float rate) {
 
 Node StagePlate(Node parent, Node screen) {
     const Node plate = Image(parent, "name_plate", {250, 52}).Named("Stage");
-    Aligned(Label(plate, "ui.Preview_Stage", Outlined(26)), Anchor::right).At({26, 1});
+    StageWordLabel(plate, Outlined(26)).At({26, 1});
     screen.Add<LevelNumberInject>().levelNumber = Number(plate, Digits::Gold, 36, TextAlign::Left).At({36, 0});
     return plate;
 }

@@ -2,6 +2,7 @@
 
 #include "content/screens/map_parts.h"
 #include "content/screens/map_screens.h"
+#include "content/stage_word.h"
 #include "data/block.h"
 #include "flow/screens/chapter_map_ui_canvas.h"
 #include "flow/screens/character_select_window.h"
@@ -23,8 +24,7 @@ constexpr float turnSeconds = 0.36f;
 
 Node BuildHeading(Node page) {
     const Node ribbon = ui::Ribbon(page, "", 480).At(Anchor::top, {0, -8});
-    ui::Aligned(ui::Label(ribbon, "ui.Preview_Stage", ui::Outlined(40, ui::ShadeOf(Hue::Red))), Anchor::right)
-        .At({34, 12});
+    ui::StageWordLabel(ribbon, ui::Outlined(40, ui::ShadeOf(Hue::Red))).At({34, 12});
     return ui::Number(ribbon, ui::Digits::Gold, 52, TextAlign::Left).At({46, 11});
 }
 

@@ -56,8 +56,12 @@ void BuildScore(Node window, Node root) {
     const Node well = ui::Image(window, "well", {wellWidth, 164}).Named("Score").At({0, -16});
     ui::Label(well, "ui.Success_Score", ui::Body(26)).At({0, 56});
     root.Add<ScoreInject>().scoreNumber = ui::Number(well, ui::Digits::Gold, 68).At({0, -1});
-    ui::Aligned(ui::Label(well, "ui.Success_Bonus", ui::Body(22, ui::softBrown)), Anchor::right).At({0, -57});
-    root.Add<BonusScoreInject>().scoreNumber = ui::Number(well, ui::Digits::Brown, 28, TextAlign::Left).At({10, -57});
+    const Node bonus = well.Child("Bonus").At({0, -57});
+    ui::Aligned(ui::Label(bonus, "ui.Success_Bonus", ui::Body(22, ui::softBrown)), Anchor::right);
+    const Node points = ui::Number(bonus, ui::Digits::Brown, 28, TextAlign::Left).At({10, 0});
+    root.Add<BonusScoreInject>().scoreNumber = points;
+    bonus->Observe([points] { return points.Get<Number>().value > 0; },
+                   [bonus](bool any) { bonus.Alpha(any ? 1 : 0); });
     ui::StagePlate(window, root).At({0, 88}).Scale(0.9f);
 }
 

@@ -8,7 +8,6 @@
 namespace hx {
 namespace {
 
-constexpr Vec2 bubbleSize{690, 216};
 // Counted in bytes, a Japanese letter takes three times as long as a Latin one, which suits the reading of both.
 constexpr float bytesPerSecond = 75;
 
@@ -52,6 +51,16 @@ void MakeTyping(Node text, Node endMark) {
     };
 }
 
+// Centred lines are balanced. Given their width, the typed ones leave no word alone on the last line either.
+void BalanceLines(Node text) {
+    constexpr float margins = 92;
+    text->EveryFrame([text] {
+        const TextBlock whole{text.Get<TweenPlayer>().endText, text.Get<Label>().style, TextAlign::Centre,
+                              text->parent()->RectSize().x - margins};
+        if (!whole.text.empty()) text->size.x = whole.Measure().x + 2;
+    });
+}
+
 Actor BuildActor(Node figures, Node bubbles, const std::string& key, const char* nameId, float side) {
     const Node spot = figures.Child(key);
     ui::ByAspect(spot, {Anchor::bottom, {side * 232, 340}, 0.78f}, {Anchor::bottom, {side * 250, 334}, 0.76f},
@@ -62,19 +71,20 @@ Actor BuildActor(Node figures, Node bubbles, const std::string& key, const char*
     const Node emote = anim::Sway(ui::Image(figure, "emote_flower").Named("Emote").At({side * -150, 120}), 8, 1.2f);
     AnimateEmote(emote);
 
-    const Node bubble = ui::Image(bubbles, "speech_bubble", bubbleSize).Named(key + "Bubble").Hidden();
+    const Node bubble = ui::Image(bubbles, "speech_bubble").Named(key + "Bubble").Stretch().Hidden();
     const Node plate = ui::Image(bubble, "name_plate", {170, 52}).At(Anchor::top, {side * 232, -4});
     ui::Label(plate, nameId, ui::Outlined(26)).Size({120, 36});
-    const Node text = ui::Wrapped(ui::Text(bubble, "", ui::Body(30)), {604, 140}).Named("Text").At({-6, -2});
-    text.Get<Label>().alignment = Anchor::topLeft;
+    const Node text = ui::Wrapped(ui::Text(bubble, "", ui::Body(30)), {600, 130}).Named("Text");
+    ui::Aligned(text, Anchor::topLeft).At(Anchor::topLeft, {44, -42});
     const Node endMark =
         ui::Icon(bubble, "tutorial_arrow", 40).Named("EndMark").At(Anchor::bottomRight, {-42, 44}).Hidden();
     MakeTyping(text, anim::Bob(endMark, 4, 0.8f));
+    BalanceLines(text);
     return {figure, face, emote, bubble, text, endMark};
 }
 
 // The speaker hops and stands in the light; the other steps back.
-void AddTurn(Animator& animator, const std::string& trigger, const Actor& speaker, const Actor& listener) {
+void AddTurn(Animator& animator, const std::string& trigger, const Actor& speaker, const Actor& listener, Node blank) {
     const auto light = [](const Actor& actor, Rgba tint) {
         actor.figure.Get<Image>().color = actor.face.Get<Image>().color = tint;
     };
@@ -82,6 +92,7 @@ void AddTurn(Animator& animator, const std::string& trigger, const Actor& speake
         .State(trigger, 0.25f)
         .Show(speaker.bubble)
         .Hide(listener.bubble)
+        .Hide(blank)
         .FromTo(speaker.bubble, Prop::Scale, 0.95f, 1, Ease::OutBack)
         .Set(speaker.figure, Prop::Scale, 1)
         .Set(listener.figure, Prop::Scale, 0.9f)
@@ -111,7 +122,12 @@ void BuildTalk(Node root) {
     talk.image = BuildPicture(root);
     const Node stage = root.Child("Stage").Stretch();
     const Node figures = stage.Child("Figures").Stretch();
-    const Node bubbles = stage.Child("Bubbles").At(Anchor::bottom, {0, 124});
+    const Node bubbles = stage.Child("Bubbles");
+    // In landscape the bubble lies over the board, so it is kept low.
+    ui::ByAspect(bubbles, {Anchor::bottom, {0, 124}, 1, Vec2{690, 216}},
+                 {Anchor::bottom, {0, 78}, 0.78f, Vec2{880, 186}});
+    // It slides in with the two, before it is known who speaks first.
+    const Node blank = ui::Image(bubbles, "speech_bubble").Stretch();
     const Actor witch = BuildActor(figures, bubbles, "witch", "ui.Talk_Witch", -1);
     const Actor cat = BuildActor(figures, bubbles, "cat", "ui.Talk_Cat", 1);
     talk.witchTextAnime = witch.text;
@@ -128,8 +144,8 @@ void BuildTalk(Node root) {
         .FromTo(stage, Prop::ShiftY, -480, 0, Ease::OutCubic)
         .Then("Ready");
     animator.State("Ready").Tag(OneShotAnimator::waitLoopTag);
-    AddTurn(animator, talk.TrgTalkWitch, witch, cat);
-    AddTurn(animator, talk.TrgTalkCat, cat, witch);
+    AddTurn(animator, talk.TrgTalkWitch, witch, cat, blank);
+    AddTurn(animator, talk.TrgTalkCat, cat, witch, blank);
     animator.OnAny(talk.TrgOut, "Leaving");
     anim::EndOneShot(anim::FadeOut(animator.State("Leaving", 0.22f), root))
         .FromTo(stage, Prop::ShiftY, 0, -300, Ease::InQuad);

@@ -51,11 +51,7 @@ void BuildUnitCard(Node card) {
         if (style.field == &SelectUnitButton::E) {
             ui::Paragraph(look, "ui.Units_Soon", nameBox, letters).At(namePlace);
         } else {
-            auto& name = ui::Text(look, "", letters).Size(nameBox).At(namePlace).Get<Label>();
-            unit.unitName = name;
-            // A name without spaces shrinks, since it would break in the middle of a word.
-            look->Observe([&name] { return name.text.find(' ') != std::string::npos; },
-                          [&name](bool hasWords) { name.wraps = hasWords; });
+            unit.unitName = ui::Wrapped(ui::Text(look, "", letters), nameBox).At(namePlace);
         }
     }
     entry.flag = ui::Icon(face, "icon_flag", 48).At({-42, 62});

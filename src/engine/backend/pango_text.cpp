@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <unordered_map>
+#include <utility>
 
 #include "engine/draw/bitmap.h"
 #include "engine/draw/text.h"
@@ -43,6 +44,47 @@ std::string Legible(const std::string& text) {
     return legible;
 }
 
+bool IsHiragana(gunichar letter) { return g_unichar_get_script(letter) == G_UNICODE_SCRIPT_HIRAGANA; }
+
+// A clause's last letter or two would look lost on a line of their own.
+bool EndsClauseSoon(const char* at) {
+    for (int letters = 0; letters <= 2 && *at; ++letters, at = g_utf8_next_char(at)) {
+        if (g_unichar_ispunct(g_utf8_get_char(at))) return true;
+    }
+    return false;
+}
+
+// A Japanese phrase is a word with the hiragana and the punctuation that follow it. お and ご belong to the next word.
+bool StartsPhrase(const char* at) {
+    const gunichar before = g_utf8_get_char(g_utf8_prev_char(at)), letter = g_utf8_get_char(at);
+    if (g_unichar_isspace(before) || g_unichar_isspace(letter)) return true;
+    if (!g_unichar_isalnum(letter) || letter == U'ー') return false;
+    if (g_unichar_ispunct(before)) return g_unichar_iswide_cjk(before);
+    if (EndsClauseSoon(at)) return false;
+    return before == U'を' || (IsHiragana(before) && !IsHiragana(letter) && before != U'お' && before != U'ご');
+}
+
+// Japanese has no spaces, and Pango would break it between any two letters. A very long phrase may still be broken.
+void KeepPhrasesWhole(PangoLayout* layout) {
+    constexpr int longestPhrase = 16;
+    const char* text = pango_layout_get_text(layout);
+    PangoAttrList* attributes = pango_attr_list_new();
+    for (const char *start = text, *end = text; *start; start = end) {
+        int wideLetters = 0;
+        do {
+            wideLetters += g_unichar_iswide(g_utf8_get_char(end));
+            end = g_utf8_next_char(end);
+        } while (*end && !StartsPhrase(end));
+        if (wideLetters == 0 || wideLetters > longestPhrase) continue;
+        PangoAttribute* whole = pango_attr_allow_breaks_new(false);
+        whole->start_index = guint(start - text);
+        whole->end_index = guint(end - text);
+        pango_attr_list_insert(attributes, whole);
+    }
+    pango_layout_set_attributes(layout, attributes);
+    pango_attr_list_unref(attributes);
+}
+
 // A text broken into lines. The lines are placed here, since Pango would give each font a line height of its own.
 class Lines {
 public:
@@ -56,8 +98,12 @@ public:
 
         pango_layout_set_text(layout.get(), Legible(block.text).c_str(), -1);
         pango_layout_set_wrap(layout.get(), PANGO_WRAP_WORD_CHAR);
-        if (block.wrapWidth > 0) pango_layout_set_width(layout.get(), pango_units_from_double(block.wrapWidth));
-        for (int i = 0; i < Count(); ++i) width = std::max(width, Width(i));
+        if (block.wrapWidth > 0) {
+            KeepPhrasesWhole(layout.get());
+            WrapAt(block.wrapWidth);
+            if (block.align == TextAlign::Centre && Count() > 1) Balance();
+        }
+        width = Widest();
     }
 
     int Count() const { return pango_layout_get_line_count(layout.get()); }
@@ -75,6 +121,27 @@ public:
 private:
     PangoLayoutLine* Line(int line) const { return pango_layout_get_line_readonly(layout.get(), line); }
     float Pitch() const { return block.style.size * block.style.lineHeight; }
+
+    void WrapAt(float limit) { pango_layout_set_width(layout.get(), pango_units_from_double(limit)); }
+
+    // Narrows the text for as long as it needs no further line, so that no word is left alone on the last one.
+    void Balance() {
+        const int count = Count();
+        float best = block.wrapWidth;
+        float limit = std::min(Widest(), best) - 1;
+        pango_layout_set_wrap(layout.get(), PANGO_WRAP_WORD);
+        for (WrapAt(limit); limit > 0 && Count() == count && Widest() <= limit; WrapAt(limit)) {
+            best = std::exchange(limit, Widest() - 1);
+        }
+        pango_layout_set_wrap(layout.get(), PANGO_WRAP_WORD_CHAR);
+        WrapAt(best);
+    }
+
+    float Widest() const {
+        float widest = 0;
+        for (int line = 0; line < Count(); ++line) widest = std::max(widest, Width(line));
+        return widest;
+    }
 
     float Width(int line) const {
         PangoRectangle extent;

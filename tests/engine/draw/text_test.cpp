@@ -15,6 +15,18 @@ TEST(Text, LinesBreakAtTheWidthAndAreEquallyHighInBothLanguages) {
     }
 }
 
+TEST(Text, JapaneseBreaksBetweenPhrasesAndCentredLinesAreBalanced) {
+    const auto widthOf = [](const char* line) { return TextBlock{line, {.size = 40}}.Measure().x; };
+    const auto wrapped = [](const char* text, TextAlign align, float room) {
+        return TextBlock{text, {.size = 40}, align, room}.Measure().x;
+    };
+    EXPECT_NEAR(wrapped("森の奥のオオカミ", TextAlign::Left, widthOf("森の奥のオオカ") + 5), widthOf("森の奥の"), 1);
+
+    const float room = widthOf("the wolf ran off to the") + 5;
+    EXPECT_NEAR(wrapped("the wolf ran off to the wood", TextAlign::Left, room), room - 5, 1);
+    EXPECT_LT(wrapped("the wolf ran off to the wood", TextAlign::Centre, room), room * 0.75f);
+}
+
 TEST(Text, ItShrinksOnlyAsFarAsItMustAndMay) {
     const TextBlock block{"Whispering Woods", {.size = 40}};
     const Vec2 size = block.Measure();
