@@ -14,20 +14,23 @@ tidy() {
     clang-tidy-19 -p "$BUILD" --quiet --extra-arg=-ferror-limit=0 "$option" "${includes[@]}" "$first" 2>&1
 }
 
-# Files whose private names clash with their neighbours' are set aside for a further round.
+# Files whose private names clash with their neighbours' are set aside, and read after the rest.
 check() {
-    local errors file together=() aside=() status=0
-    errors=$(tidy '--checks=-*,misc-unused-alias-decls' "$@" | grep -F '[clang-diagnostic-error]')
+    local errors= file together=() aside=() status=0
+    (($# == 1)) || errors=$(tidy '--checks=-*,misc-unused-alias-decls' "$@" | grep -F '[clang-diagnostic-error]')
+    if [[ -z $errors ]]; then
+        tidy --use-color=false "$@" | sed '/^[0-9]* warnings* generated/d'
+        return "${PIPESTATUS[0]}"
+    fi
     for file; do
         if [[ $errors == *"/$file:"* ]]; then aside+=("$file"); else together+=("$file"); fi
     done
-    if ((${#together[@]} == 0)); then
-        together=("$1")
-        aside=("${@:2}")
+    if ((${#together[@]} == 0 || ${#aside[@]} == 0)); then
+        together=("${@:1:$#/2}")
+        aside=("${@:$#/2+1}")
     fi
-    tidy --use-color=false "${together[@]}" | sed '/^[0-9]* warnings* generated/d'
-    ((PIPESTATUS[0] == 0)) || status=1
-    ((${#aside[@]} == 0)) || check "${aside[@]}" || status=1
+    check "${together[@]}" || status=1
+    check "${aside[@]}" || status=1
     return $status
 }
 export -f tidy check

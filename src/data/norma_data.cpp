@@ -6,7 +6,7 @@
 
 namespace hx {
 
-void NormaVanish::SetTarget(std::string tgt, std::optional<NormaTarget> nrm) {
+void NormaVanish::SetTarget(const std::string& tgt, std::optional<NormaTarget> nrm) {
     if (!nrm && !tgt.empty()) {
         nrm = ParseEnum<NormaTarget>(tgt);
         if (!nrm) throw std::invalid_argument(Format("expected a goal target such as Block_Red, not \"{0}\"", tgt));

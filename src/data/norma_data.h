@@ -67,7 +67,7 @@ struct NormaVanish {
 
     bool isEnable() const { return num > 0 && normaTarget != NormaTarget::None; }
     // Takes the target from `nrm`, or else from the text. Throws for a text that names no target.
-    void SetTarget(std::string tgt, std::optional<NormaTarget> nrm);
+    void SetTarget(const std::string& tgt, std::optional<NormaTarget> nrm);
     // Without the icon.
     NormaVanish DeepCopy() const;
 

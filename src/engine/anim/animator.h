@@ -45,7 +45,7 @@ public:
     // An event for the T on the animator's object: Call(0.4f, &OneShotAnimator::EventTrigger, "TrgBom").
     template <class T, class Result, class... Params, class... Args>
     AnimState& Call(float time, Result (T::*method)(Params...), Args... args) {
-        return Call(time, [this, method, args...] { (Root().template Get<T>().*method)(args...); });
+        return Call(time, [this, method, ... args = std::move(args)] { (Root().template Get<T>().*method)(args...); });
     }
     AnimState& OnEnter(std::function<void()> action);
     AnimState& OnExit(std::function<void()> action);

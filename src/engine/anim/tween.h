@@ -66,7 +66,7 @@ Tween TweenValue(const Entity& owner, float from, float to, float seconds, std::
 // Takes a field of the owner (a float, Vec2 or Rgba) from wherever it is to a value:
 // TweenTo(image, image.color.a, 0.0f, 0.3f).
 template <class T>
-Tween TweenTo(const Entity& owner, T& field, std::type_identity_t<T> to, float seconds) {
+Tween TweenTo(const Entity& owner, T& field, const std::type_identity_t<T>& to, float seconds) {
     return Tween(owner, seconds,
                  [&field, to] { return [&field, to, from = field](float t) { field = Lerp(from, to, t); }; });
 }

@@ -10,9 +10,8 @@ namespace hx {
 template <class T, class... Base>
 std::optional<T> ParseNumber(std::string_view text, Base... base) {
     T value{};
-    const char* last = text.data() + text.size();
-    const auto [end, error] = std::from_chars(text.data(), last, value, base...);
-    return error == std::errc{} && end == last ? std::optional(value) : std::nullopt;
+    const auto [end, error] = std::from_chars(text.begin(), text.end(), value, base...);
+    return error == std::errc{} && end == text.end() ? std::optional(value) : std::nullopt;
 }
 
 // Whether a byte of UTF-8 is the first of its character.

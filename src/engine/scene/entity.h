@@ -48,7 +48,7 @@ public:
     Job Observe(Read read, Report report) const {
         auto last = read();
         report(last);
-        return EveryFrame([read, report, last]() mutable {
+        return EveryFrame([read = std::move(read), report = std::move(report), last]() mutable {
             if (auto now = read(); now != last) report(last = std::move(now));
         });
     }
