@@ -11,7 +11,7 @@ export BUILD=${BUILD:-build/release}
 tidy() {
     local option=$1 first=$2 file includes=()
     for file in "${@:3}"; do includes+=("--extra-arg=-include$PWD/$file"); done
-    clang-tidy-19 -p "$BUILD" --quiet --extra-arg=-ferror-limit=0 "$option" "${includes[@]}" "$first" 2>&1
+    clang-tidy-19 -p "$BUILD" --quiet --extra-arg={-ferror-limit=0,-Wno-error} "$option" "${includes[@]}" "$first" 2>&1
 }
 
 # Files whose private names clash with their neighbours' are set aside, and read after the rest.

@@ -9,7 +9,7 @@
 namespace hx::ui {
 
 std::string StageWord() {
-    const auto level = LevelDesignManager::Instance()->GetLevelData(GameEnv::Instance()->numLevelId);
+    const auto* level = LevelDesignManager::Instance()->GetLevelData(GameEnv::Instance()->numLevelId);
     return Localize(level && level->levelGroup == LevelData::GroupTutorial ? "ui.Preview_Lesson" : "ui.Preview_Stage");
 }
 
