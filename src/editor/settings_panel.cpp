@@ -2,7 +2,6 @@
 
 #include "data/game_env.h"
 #include "data/master_manager.h"
-#include "data/shape_data.h"
 #include "editor/help_line.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"

@@ -1,5 +1,3 @@
-#include "data/data_asset_loader.h"
-#include "data/game_env.h"
 #include "data/level_design_manager.h"
 #include "data/master_manager.h"
 #include "engine/core/time.h"

@@ -6,7 +6,6 @@
 #include "flow/front_canvas.h"
 #include "flow/screens/chapter_canvas.h"
 #include "flow/screens/stage_preview_window.h"
-#include "framework/image_manager.h"
 #include "framework/number.h"
 #include "play/map_play.h"
 

@@ -1,4 +1,3 @@
-#include "data/game_env.h"
 #include "data/level_design_manager.h"
 #include "engine/device/settings_store.h"
 #include "engine/ui/image.h"

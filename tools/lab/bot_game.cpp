@@ -5,7 +5,6 @@
 #include "lab/board_check.h"
 #include "lab/random_level.h"
 #include "lab/stage_driver.h"
-#include "stage/stage_manager.h"
 #include "stage/status_manager.h"
 
 namespace hx::lab {

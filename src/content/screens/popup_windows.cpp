@@ -1,6 +1,5 @@
 #include "content/screens/front_parts.h"
 #include "data/localized_text.h"
-#include "engine/anim/tween.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/toggle.h"
 #include "flow/screens/popup_canvas.h"

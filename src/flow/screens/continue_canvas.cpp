@@ -5,7 +5,6 @@
 #include "engine/ui/label.h"
 #include "flow/puzzle_main.h"
 #include "flow/screens/heart_break.h"
-#include "framework/one_shot_animator.h"
 #include "stage/status_manager.h"
 
 namespace hx {

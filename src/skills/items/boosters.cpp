@@ -4,7 +4,6 @@
 #include "engine/json/archive.h"
 #include "framework/collections.h"
 #include "framework/debug.h"
-#include "skills/skill_effect_controller.h"
 #include "skills/strikes.h"
 #include "stage/stage_manager.h"
 

@@ -1,7 +1,6 @@
 #include "skills/units/cinderella.h"
 
 #include "board/block_ctrl.h"
-#include "data/unit_data.h"
 #include "engine/json/archive.h"
 #include "framework/collections.h"
 #include "framework/debug.h"

@@ -7,7 +7,6 @@
 #include "framework/audio_manager.h"
 #include "framework/json_helper.h"
 #include "framework/random_util.h"
-#include "framework/sound.h"
 #include "skills/skill_effect_controller.h"
 #include "skills/strikes.h"
 #include "stage/deck_manager.h"
