@@ -21,7 +21,8 @@ std::vector<std::string> Course(Bot bot, uint64_t seed, bool isDrawn) {
         DescribeGame(static_cast<StageDriver&>(driver), state);
         course.push_back(state.dump());
     };
-    EXPECT_EQ(PlayBotGame(bot, LevelSource::RandomMaps(), seed, runFrame).faults, std::vector<std::string>());
+    EXPECT_EQ(PlayBotGame(bot, LevelSource::RandomMaps(), {.seed = seed, .runFrame = runFrame}).faults,
+              std::vector<std::string>());
     return course;
 }
 

@@ -101,7 +101,8 @@ TEST(Playtest, TheBoardIsAlsoCheckedAfterTheLastMove) {
 TEST(Playtest, RandomGamesOnRandomMapsHaveNoFault) {
     for (const auto& [bot, games] : {std::pair{Bot::random, 12}, {Bot::monkey, 3}}) {
         for (int seed = 1; seed <= games; ++seed) {
-            EXPECT_THAT(PlayBotGame(bot, LevelSource::RandomMaps(), seed).faults, testing::IsEmpty())
+            EXPECT_THAT(PlayBotGame(bot, LevelSource::RandomMaps(), {.seed = uint64_t(seed)}).faults,
+                        testing::IsEmpty())
                 << "seed " << seed;
         }
     }
@@ -113,9 +114,9 @@ TEST(Playtest, TheGreedyBotPlaysTowardItsGoalsAndTheSeedDecidesTheGame) {
                            .moves = 30,
                            .weights = {1, 1, 1, 1, 1}};
     const LevelSource level{.kind = LevelSource::Kind::File, .json = draft.ToJson()};
-    const GameOutcome outcome = PlayBotGame(Bot::greedy, level, 1);
+    const GameOutcome outcome = PlayBotGame(Bot::greedy, level, {.seed = 1});
     EXPECT_TRUE(outcome.isWon);
-    EXPECT_EQ(PlayBotGame(Bot::greedy, level, 1).score, outcome.score);
+    EXPECT_EQ(PlayBotGame(Bot::greedy, level, {.seed = 1}).score, outcome.score);
 }
 
 TEST(Playtest, TheReportCountsWinsByStarsAndAFaultNamesItsSeedAndLevel) {

@@ -76,7 +76,7 @@ void MeasureFrames(Report& report) {
     };
     uint64_t seed = 0;
     const auto play = [&](Bot bot, const LevelSource& level) {
-        RequireNone(PlayBotGame(bot, level, ++seed, timeFrame).faults);
+        RequireNone(PlayBotGame(bot, level, {.seed = ++seed, .runFrame = timeFrame}).faults);
     };
     for (const LevelSource& level : LevelSource::AllOwn()) {
         for (const Bot bot : {Bot::greedy, Bot::random}) play(bot, level);

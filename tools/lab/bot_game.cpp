@@ -74,10 +74,10 @@ std::vector<std::string> PlayStage(Bot bot, StageDriver& driver, Dice& dice) {
     return {};
 }
 
-GameOutcome PlayBotGame(Bot bot, const LevelSource& level, uint64_t seed, Driver::FrameRunner runFrame) {
+GameOutcome PlayBotGame(Bot bot, const LevelSource& level, Driver::Options options) {
     GameOutcome outcome;
-    StageDriver driver({.seed = seed, .runFrame = std::move(runFrame)});
-    Dice dice(~seed);
+    Dice dice(~options.seed);
+    StageDriver driver(std::move(options));
     try {
         PrepareBot(bot, driver, dice);
         if (bot != Bot::greedy && level.kind == LevelSource::Kind::RandomMap) FlipRareRules(dice);
@@ -88,6 +88,7 @@ GameOutcome PlayBotGame(Bot bot, const LevelSource& level, uint64_t seed, Driver
     } catch (const std::exception& failure) {
         outcome.faults.emplace_back(failure.what());
     }
+    outcome.seconds = driver.engine().time;
     for (const std::string& line : driver.errors()) {
         const bool isExcused = level.kind == LevelSource::Kind::File && IsComplaintAboutAttachment(line);
         (isExcused ? outcome.remarks : outcome.faults).push_back(line);

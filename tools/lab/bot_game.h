@@ -16,6 +16,8 @@ struct GameOutcome {
     int score = 0;
     // When the goals were met, before the bonus used them up.
     int movesLeft = 0;
+    // Of game time.
+    double seconds = 0;
     std::vector<std::string> faults{};
     // What is odd, but the level's own doing.
     std::vector<std::string> remarks{};
@@ -28,6 +30,6 @@ std::vector<std::string> PlayStage(Bot bot, StageDriver& driver, Dice& dice);
 
 // Lets a bot play one game by touch, in a game of its own, and checks the board each time that it stands still. The
 // seed decides everything.
-GameOutcome PlayBotGame(Bot bot, const LevelSource& level, uint64_t seed, Driver::FrameRunner runFrame = {});
+GameOutcome PlayBotGame(Bot bot, const LevelSource& level, Driver::Options options);
 
 }  // namespace hx::lab

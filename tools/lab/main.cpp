@@ -49,6 +49,7 @@ void AddPlaytest(CLI::App& app) {
     playtest->add_option("--games", options.games, "The games of each level")->check(CLI::Range(1, 1'000'000));
     playtest->add_option("--level", options.levels, "A level to play; all by default")->type_name("ID|FILE");
     playtest->add_flag("--random-maps", options.hasRandomMaps, "Play a new random map in every game");
+    playtest->add_flag("--dev", options.isDev, "Play with the debug menu and the beta menu on");
     playtest->add_option("--seed", options.seed, "The seed of a level's first game; the others count on from it");
     playtest->add_option("--jobs", options.jobs, "The games played side by side")->check(CLI::Range(1, 256));
     playtest->add_flag("--json", options.isJson, "Report as a line of JSON");

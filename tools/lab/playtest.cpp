@@ -10,7 +10,7 @@
 
 namespace hx::lab {
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(GameOutcome, isWon, stars, score, movesLeft, faults, remarks)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(GameOutcome, isWon, stars, score, movesLeft, seconds, faults, remarks)
 
 namespace {
 
@@ -22,12 +22,14 @@ constexpr size_t linesPerGame = 5;
 // The games of one level. The stars, the scores and the moves left are those of its wins.
 struct Tally {
     int games = 0;
+    double seconds = 0;
     std::array<int, 4> stars{};
     std::vector<int> scores;
     std::vector<int> movesLeft;
 
     void Add(const GameOutcome& outcome) {
         ++games;
+        seconds += outcome.seconds;
         if (!outcome.isWon) return;
         ++stars.at(outcome.stars);
         scores.push_back(outcome.score);
@@ -75,13 +77,15 @@ void WriteTable(std::ostream& out, const std::vector<LevelSource>& levels, const
                 int faults) {
     constexpr auto row = "{:>7}  {:<14} {:>5} {:>5}  {:<16} {:<11} {}\n";
     out << fmt::format(row, "level", "name", "games", "wins", "stars 0/1/2/3", "moves left", "score (quartiles)");
+    double seconds = 0;
     for (size_t i = 0; i < levels.size(); ++i) {
         const Tally& tally = tallies[i];
+        seconds += tally.seconds;
         out << fmt::format(row, levels[i].id, levels[i].name, tally.games, tally.scores.size(),
                            fmt::format("{}", fmt::join(tally.stars, "/")), Quartiles(tally.movesLeft),
                            Quartiles(tally.scores));
     }
-    out << fmt::format("{} games, {} with a fault\n", games, faults);
+    out << fmt::format("{:.0f} minutes of game time\n{} games, {} with a fault\n", seconds / 60, games, faults);
 }
 
 }  // namespace
@@ -92,7 +96,8 @@ bool Playtest(const PlaytestOptions& options, std::ostream& out, std::ostream& c
     const auto levelOf = [&](int game) { return game / options.games; };
     const auto seedOf = [&](int game) { return options.seed + game % options.games; };
     const auto lines = RunInWorkers(games, options.jobs, [&](int game) {
-        const nlohmann::json outcome = PlayBotGame(options.bot, levels[levelOf(game)], seedOf(game));
+        const nlohmann::json outcome =
+            PlayBotGame(options.bot, levels[levelOf(game)], {.seed = seedOf(game), .isDev = options.isDev});
         return outcome.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
     });
 

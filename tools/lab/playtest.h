@@ -17,6 +17,7 @@ struct PlaytestOptions {
     // Ids or files. Without any, and without random maps, all the game's levels are played.
     std::vector<std::string> levels;
     bool hasRandomMaps = false;
+    bool isDev = false;
     int jobs = 1;
     bool isJson = false;
     // The JSON also gives the score and the moves left of every win, from which limits and stars are tuned.
