@@ -24,6 +24,11 @@ struct ReplyKind {
     const char* status;
 
     bool HasData() const { return type == getObjects || type == getTable || type == getAllTables; }
+    // Only data, the reason of a failed connection and the words after a refused password follow a code.
+    bool Matches(std::string_view response) const {
+        const bool mayGoOn = HasData() || code == MSG_CONN_ERR || code == MSG_BAD_PASS;
+        return mayGoOn ? response.starts_with(code) : response == code;
+    }
 };
 
 constexpr ReplyKind replyKinds[] = {
@@ -91,7 +96,8 @@ void ProcessResponse(std::string_view response, float time, const SerializableGu
         ResponseProcessed()(meaning, reqid);
     };
 
-    if (const auto* kind = FindIf(replyKinds, [&](const ReplyKind& k) { return response.starts_with(k.code); })) {
+    if (const auto* kind =
+            FindIf(replyKinds, [&](const ReplyKind& candidate) { return candidate.Matches(response); })) {
         const std::string_view rest = response.substr(kind->code.size());
         const bool hasDetail = kind->code == MSG_CONN_ERR && !rest.empty();
         if (!kind->HasData()) return report(hasDetail ? rest : kind->status, kind->code, {kind->type});

@@ -2,11 +2,32 @@
 
 #include <gtest/gtest.h>
 #include <httplib.h>
+#include <openssl/evp.h>
+#include <openssl/x509.h>
 
+#include <atomic>
 #include <thread>
 
 namespace hx {
 namespace {
+
+// A certificate that no authority signed, for the loopback address.
+struct SelfSigned {
+    SelfSigned() {
+        ASN1_INTEGER_set(X509_get_serialNumber(cert.get()), 1);
+        X509_gmtime_adj(X509_getm_notBefore(cert.get()), 0);
+        X509_gmtime_adj(X509_getm_notAfter(cert.get()), 3600);
+        X509_set_pubkey(cert.get(), key.get());
+        X509_NAME* name = X509_get_subject_name(cert.get());
+        X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"), -1,
+                                   -1, 0);
+        X509_set_issuer_name(cert.get(), name);
+        X509_sign(cert.get(), key.get(), EVP_sha256());
+    }
+
+    std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key{EVP_EC_gen("P-256"), EVP_PKEY_free};
+    std::unique_ptr<X509, decltype(&X509_free)> cert{X509_new(), X509_free};
+};
 
 class Http : public testing::Test {
 protected:
@@ -62,6 +83,25 @@ TEST_F(Http, WhatIsNotTheWebFailsWithoutTellingTheQuery) {
         EXPECT_EQ(reply.error.find("secret"), std::string::npos) << url;
         EXPECT_EQ(reply.text, "") << url;
     }
+}
+
+TEST_F(Http, AServerWhoseCertificateNobodySignedIsNotSpokenTo) {
+    const SelfSigned certificate;
+    httplib::SSLServer secure(certificate.cert.get(), certificate.key.get());
+    std::atomic<bool> isAnswered = false;
+    secure.Get("/result", [&](const auto&, httplib::Response& response) {
+        isAnswered = true;
+        response.body = "結果";
+    });
+    const int port = secure.bind_to_any_port("127.0.0.1");
+    std::jthread serving([&] { secure.listen_after_bind(); });
+    while (!secure.is_running()) std::this_thread::yield();
+
+    const HttpReply reply = Fetch({"https://127.0.0.1:" + std::to_string(port) + "/result"});
+    secure.stop();
+    EXPECT_NE(reply.error, "");
+    EXPECT_EQ(reply.text, "");
+    EXPECT_FALSE(isAnswered);
 }
 
 TEST_F(Http, LettingGoOfAReplyEndsItsRequest) {
