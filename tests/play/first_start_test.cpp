@@ -1,4 +1,5 @@
 #include "data/level_design_manager.h"
+#include "editor/sheet_client.h"
 #include "engine/device/settings_store.h"
 #include "engine/ui/image.h"
 #include "flow/puzzle_main.h"
@@ -151,6 +152,10 @@ TEST(DeveloperMenus, TheStageListLeadsToAnyLevelAndTheLocalLoadNeedsASave) {
     EXPECT_FALSE(FrontPlay().CanReach("GoDevelop"));
     FrontPlay play({.isDev = true});
     play.Choose("GoDevelop");
+    play.Choose("LoadSave/Save");
+    play.Choose("LoadSave/Load");
+    EXPECT_EQ(play.log.Count("SaveButton - Done") + play.log.Count("Click Load Btn"), 2);
+    EXPECT_FALSE(Registered<SheetClient>::Instance()) << "no screen calls the spreadsheet";
     play.Choose("LocalLoadSave/Load");
     EXPECT_TRUE(play.Shows("Loading failed"));
     play.Choose("LocalLoadSave/Save");
