@@ -20,6 +20,9 @@ public:
     // Every load of the board costs a life, so this gives one first.
     void LeavePreview();
 
+    // Turns the wheel over the open list until the control is in sight.
+    Control ScrollTo(const std::function<bool(const Control&)>& isWanted, Vec2 over);
+    Control ScrollTo(std::string_view path);
     // These scroll the open menu to the control first.
     void ChooseInMenu(std::string_view path);
     void Slide(std::string_view path, int value);
@@ -35,10 +38,6 @@ public:
     static std::string MapAt(Block::IVector2 cell);
     // The same letters, read off the pieces on the board. A block without a unit or a mech in its place is "_".
     static std::string PiecesAt(Block::IVector2 cell);
-
-private:
-    Control ScrollTo(const std::function<bool(const Control&)>& isWanted, Vec2 over);
-    Control ScrollTo(std::string_view path);
 };
 
 }  // namespace hx

@@ -163,6 +163,11 @@ TEST(LevelEditor, ADuplicateIsANewLevelOfOnesOwnAndDeletingOnlyRenames) {
     game.ChooseInMenu("Delete");
     EXPECT_EQ(game.mode(), Designer::Mode::Title);
     EXPECT_EQ(game.level().levelName, "deleted");
+    game.Choose("GoDevelop");
+    game.Choose("StageSelect");
+    const auto isDeleted = [](const Designer::Control& entry) { return entry.text == "*deleted"; };
+    EXPECT_NO_THROW(game.ScrollTo(isDeleted, game.engine().screen.Size() / 2.0f))
+        << "the stage list keeps it, marked as changed";
 }
 
 TEST(LevelEditor, ShowingALevelOrEnteringWhatItHasChangesNothing) {
