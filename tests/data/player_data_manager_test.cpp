@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <regex>
+
 #include "engine/json/json.h"
 #include "support/data_test.h"
 
@@ -38,6 +40,15 @@ TEST_F(SaveTest, ANewSaveIsStoredInItsFixedFormAndOnlyOnRequest) {
             R"("lastClearLevel":{"v":""},"lastUnlockLevel":{"v":""},"continuousNewLevelClearCount":0,"clearInfos":[],)"
             R"("isMusic":true,"isSound":true,"userId":{"v":""},"staminaRecoveryTimeStr":"6)"));
     EXPECT_THAT(text, testing::EndsWith(R"({"type":16,"current":0},{"type":17,"current":0}]})"));
+    const std::string keys = std::regex_replace(text, std::regex(R"(\{"v":"[^"]*"\}|"\d{10,}")"), "#");
+    EXPECT_THAT(keys,
+                HasSubstr(R"("staminaRecoveryTimeStr":#,"staminaInfinityLimitTimeStr":#,)"
+                          R"("movieRecoveryTimeStr":#,"lastLoginTimeStr":#,"numCoin":0,"countNotAppearMovie":0,)"
+                          R"("unitInfos":[{"guid":#,"state":1,"useCount":0,"useSkillCount":0,"buyByCoin":false},)"));
+    EXPECT_THAT(keys, HasSubstr(R"("itemInfos":[{"guid":#,"num":1,"useCount":0,"unlock":false,"error":false},)"));
+    EXPECT_THAT(keys,
+                HasSubstr(R"("mechInfos":[{"groupStr":"Bubble","breakCount":0,"breakAtOnceMax":0,"error":false},)"));
+    EXPECT_THAT(keys, HasSubstr(R"("achInfos":[],"requireInfoList":[{"type":0,"current":0},)"));
     EXPECT_EQ(store.Get("BetaOptionData"),
               R"({"dataVersion":"release.1","isAllMembers":false,"unlockAllLevels":false,"fMusicVolume":0.8,)"
               R"("fSoundVolume":1.0,"fVoiceVolume":1.0})");
