@@ -13,8 +13,25 @@ SystemLanguage M17N::DeviceLanguage() {
     return code == "en" ? SystemLanguage::English : SystemLanguage::Other;
 }
 
+std::span<const LangPair> M17N::LangPairs() {
+    static constexpr LangPair pairs[] = {{SystemLanguage::English, FileTagKind::enus},
+                                         {SystemLanguage::Japanese, FileTagKind::none}};
+    return pairs;
+}
+
+const std::map<SystemLanguage, FileTagKind>& M17N::Lang2FileTagDic() {
+    static const auto dic = [] {
+        std::map<SystemLanguage, FileTagKind> tags;
+        for (SystemLanguage lang : EnumValues<SystemLanguage>()) tags[lang] = FileTagKind::enus;
+        for (const auto& [lang, tag] : LangPairs()) tags[lang] = tag;
+        return tags;
+    }();
+    return dic;
+}
+
 FileTagKind M17N::Lang2FileTag(SystemLanguage lang) {
-    return lang == SystemLanguage::Japanese ? FileTagKind::none : FileTagKind::enus;
+    const auto found = Lang2FileTagDic().find(lang);
+    return found != Lang2FileTagDic().end() ? found->second : FileTagKind::enus;
 }
 
 FileTagKind M17N::UserLangTag() {

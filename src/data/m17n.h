@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -12,10 +14,20 @@ enum class FileTagKind;
 // The numbers are stored in the save.
 enum class SystemLanguage { Other, English, Japanese };
 
+struct LangPair {
+    SystemLanguage systemLang;
+    FileTagKind filetag;
+};
+
 // Japanese is the base language, whose texts and pictures carry no tag. Everybody else gets the English ones.
 namespace M17N {
 
 SystemLanguage DeviceLanguage();
+// English and Japanese, with their tags.
+std::span<const LangPair> LangPairs();
+// Every language, the other ones with the English tag.
+const std::map<SystemLanguage, FileTagKind>& Lang2FileTagDic();
+// Also for a number that a damaged save may hold.
 FileTagKind Lang2FileTag(SystemLanguage lang);
 // The tag of the saved language, or of the device's while there is no save.
 FileTagKind UserLangTag();

@@ -1,5 +1,6 @@
 #include "data/locale_text_inject.h"
 #include "engine/ui/label.h"
+#include "framework/file_tag.h"
 #include "support/data_test.h"
 
 namespace hx {
@@ -22,6 +23,8 @@ TEST_F(LocaleTest, TheSavedLanguageWinsOverTheDevice) {
     EXPECT_EQ(Localize("ui.Hello", name), "やあ桃");
     player().SetUserLang(SystemLanguage::Other);
     EXPECT_EQ(name.ToString(), "Peach");
+    player().SetUserLang(SystemLanguage(7));
+    EXPECT_EQ(player().GetUserLangTag(), FileTagKind::enus);
     EXPECT_EQ(Localize("ui.Hell") + Localize("other.Hello"), "error:text not founderror:text not found");
 }
 

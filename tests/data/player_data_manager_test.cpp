@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <regex>
+
 #include "engine/json/json.h"
 #include "support/data_test.h"
 
@@ -38,6 +40,15 @@ TEST_F(SaveTest, ANewSaveIsStoredInItsFixedFormAndOnlyOnRequest) {
             R"("lastClearLevel":{"v":""},"lastUnlockLevel":{"v":""},"continuousNewLevelClearCount":0,"clearInfos":[],)"
             R"("isMusic":true,"isSound":true,"userId":{"v":""},"staminaRecoveryTimeStr":"6)"));
     EXPECT_THAT(text, testing::EndsWith(R"({"type":16,"current":0},{"type":17,"current":0}]})"));
+    const std::string keys = std::regex_replace(text, std::regex(R"(\{"v":"[^"]*"\}|"\d{10,}")"), "#");
+    EXPECT_THAT(keys,
+                HasSubstr(R"("staminaRecoveryTimeStr":#,"staminaInfinityLimitTimeStr":#,)"
+                          R"("movieRecoveryTimeStr":#,"lastLoginTimeStr":#,"numCoin":0,"countNotAppearMovie":0,)"
+                          R"("unitInfos":[{"guid":#,"state":1,"useCount":0,"useSkillCount":0,"buyByCoin":false},)"));
+    EXPECT_THAT(keys, HasSubstr(R"("itemInfos":[{"guid":#,"num":1,"useCount":0,"unlock":false,"error":false},)"));
+    EXPECT_THAT(keys,
+                HasSubstr(R"("mechInfos":[{"groupStr":"Bubble","breakCount":0,"breakAtOnceMax":0,"error":false},)"));
+    EXPECT_THAT(keys, HasSubstr(R"("achInfos":[],"requireInfoList":[{"type":0,"current":0},)"));
     EXPECT_EQ(store.Get("BetaOptionData"),
               R"({"dataVersion":"release.1","isAllMembers":false,"unlockAllLevels":false,"fMusicVolume":0.8,)"
               R"("fSoundVolume":1.0,"fVoiceVolume":1.0})");
@@ -61,6 +72,13 @@ TEST_F(SaveTest, ASaveThatCannotBeUsedIsKeptAside) {
         PlayerDataManager::Save();
         EXPECT_EQ(store.Get(Format("PlayerData.unread.{0}", ++number)), text);
     }
+
+    const std::string options = R"({"dataVersion":"beta.3","fMusicVolume":0.2})";
+    store.Set("BetaOptionData", options);
+    Reload();
+    EXPECT_EQ(player().fMusicVolume(), 0.8f);
+    PlayerDataManager::Save();
+    EXPECT_EQ(store.Get("BetaOptionData.unread.1"), options);
 }
 
 TEST_F(SaveTest, DamagedPartsAreMendedAndTheRestIsKept) {
@@ -114,6 +132,48 @@ TEST_F(SaveTest, ASaveFollowsAChangedCatalogue) {
     EXPECT_EQ(player().GetUnitInfo(lost.guid)->state, D_Locked);
     EXPECT_EQ(player().playerData.unitInfos.size(), 9U);
     EXPECT_TRUE(player().AddItem(lostItem.guid, 1));
+}
+
+TEST_F(SaveTest, MechAndAchievementRecordsFollowAChangedCatalogue) {
+    for (int id = 1; id <= 2; ++id) {
+        AchievementMaster& achievement = catalogue.achievementMasters.emplace_back();
+        achievement.achievementId = id;
+        achievement.guid = SerializableGuid::New();
+    }
+    Start();
+    const MechMaster lostMech = catalogue.mechMasters.back();
+    const std::string& lostGroup = lostMech.group.groupStr;
+    const std::string& keptGroup = catalogue.mechMasters.front().group.groupStr;
+    const SerializableGuid lostAchievement = catalogue.achievementMasters[1].guid;
+    player().GetMechInfo(lostGroup)->breakCount = 3;
+    player().GetAchievementInfo(lostAchievement)->current = 7;
+    const size_t groups = player().GetMechInfos().size();
+    PlayerDataManager::Save();
+
+    catalogue.mechMasters.pop_back();
+    catalogue.achievementMasters[1].disabled = true;
+    AchievementMaster& added = catalogue.achievementMasters.emplace_back();
+    added.achievementId = 3;
+    added.guid = SerializableGuid::New();
+    Tamper([&](PlayerData& data) { data.mechInfos.front().groupStr.clear(); });
+    EXPECT_FALSE(player().GetMechInfo(lostGroup) || player().GetAchievementInfo(lostAchievement));
+    EXPECT_EQ(player().GetMechInfo(keptGroup)->breakCount, 0);
+    EXPECT_TRUE(player().GetAchievementInfo(added.guid));
+    EXPECT_EQ(log.Count(Format("mech {0} is error", lostGroup)), 1);
+    EXPECT_EQ(log.Count(Format("new mech:{0}", keptGroup)), 1);
+    EXPECT_EQ(log.Count(Format("new achievement:3:{0}", added.guid)), 1);
+    PlayerDataManager::Save();
+
+    catalogue.mechMasters.push_back(lostMech);
+    catalogue.achievementMasters[1].disabled = false;
+    Reload();
+    EXPECT_EQ(player().GetMechInfo(lostGroup)->breakCount, 0);
+    EXPECT_EQ(player().GetAchievementInfo(lostAchievement)->current, 0);
+    EXPECT_EQ(player().GetMechInfos().size(), groups);
+    Tamper([&](PlayerData& data) {
+        EXPECT_EQ(data.mechInfos.size(), groups + 1);
+        EXPECT_EQ(data.achInfos.size(), 4U);
+    });
 }
 
 TEST_F(SaveTest, ALostUnitStaysAnErrorWhenItIsAnnouncedAgain) {

@@ -6,6 +6,7 @@
 #include "data/data_asset_loader.h"
 #include "framework/collections.h"
 #include "framework/file_tag.h"
+#include "skills/skill_data.h"
 #include "support/engine_test.h"
 
 namespace hx {
@@ -124,6 +125,27 @@ TEST_F(ShippedData, EveryTextStandsInBothLanguages) {
     for (const AchievementMaster& achievement : DataAssetLoader::GetAchievementMasters()) {
         expectBoth(achievement.achievementName);
         expectBoth(achievement.description);
+    }
+    for (const UnitMaster& unit : DataAssetLoader::GetUnitMasters()) {
+        for (const LocalizedText* text : {&unit.unitName, &unit.source, &unit.blockName}) expectBoth(*text);
+        if (unit.skillData) expectBoth(unit.skillData->skillName);
+        if (unit.skillData) expectBoth(unit.skillData->description);
+    }
+    for (const ItemMaster& item : DataAssetLoader::GetItemMasters()) {
+        expectBoth(item.itemName);
+        expectBoth(item.skillData->description);
+    }
+    for (const MechMaster& mech : DataAssetLoader::GetMechMasters()) expectBoth(mech.mechName);
+    for (const ShapeMaster& shape : DataAssetLoader::GetShapeMasters()) expectBoth(shape.shapeName);
+    for (const ChapterGroupData& group : DataAssetLoader::GetChapterGroupDatas()) {
+        for (const ChapterData& chapter : group.chapters) expectBoth(chapter.chapterName);
+    }
+    for (const ScoreGoodWord& praise : DataAssetLoader::Instance().scoreData.スコア誉め言葉)
+        expectBoth(praise.テキスト);
+    for (const LocaleText& table : DataAssetLoader::GetLocaleTexts()) {
+        for (const LocaleTextText& text : table.texts) {
+            EXPECT_EQ(isJapanese(text.mainText), table.langTag.empty()) << text.textId.textId;
+        }
     }
 }
 

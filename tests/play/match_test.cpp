@@ -1,5 +1,6 @@
 #include <set>
 
+#include "data/master_manager.h"
 #include "play/play.h"
 
 namespace hx {
@@ -132,6 +133,20 @@ TEST(Match, AStruckUnitBurstsAndSetsOffTheNext) {
     Play play({.rows = GlassFloorWith({{0, 0}, {0, 1}, {0, 2}, {0, 6}, {1, 6}}), .goals = {{"Block_Green", 99}}});
     const Cells bursting{{0, 6}, {1, 6}};
     EXPECT_EQ(BareCells(play), CellsWhere([&](Play::Cell cell) { return cell.x == 0 || Reach{bursting}.Ring(cell); }));
+}
+
+TEST(Match, WithEveryShapeSwitchedOffUnitsStandAndABurstStrikesNothing) {
+    const Cells members{{4, 3}, {4, 4}, {4, 5}};
+    Play play({.rows = GlassFloorWith(members), .goals = {{"Block_Green", 99}}}, [](Play& p) {
+        p.StockBoosters(1);
+        for (const ShapeType type : EnumValues<ShapeType>()) MasterManager::Instance()->SetAndReloadShape(type, true);
+    });
+    EXPECT_EQ(play.log.Count("cast shape effect: "), 0);
+    EXPECT_EQ(play.UnitCells().size(), members.size());
+
+    play.UseBooster("ItemHammer", Play::Cell{4, 4});
+    EXPECT_EQ(play.log.Count("unit detonate:"), 1);
+    EXPECT_EQ(BareCells(play), (Cells{{4, 4}}));
 }
 
 TEST(Match, AFrozenUnitTakesNoPart) {
