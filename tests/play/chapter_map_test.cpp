@@ -8,6 +8,7 @@
 #include "flow/screens/stage_preview_window.h"
 #include "framework/number.h"
 #include "play/map_play.h"
+#include "stage/deck_manager.h"
 
 namespace hx {
 namespace {
@@ -121,6 +122,11 @@ TEST(StagePreview, ShowsTheUnitsThatEachColourIsDealt) {
     play.Equip({"Shirayuki", "Momotaro"});
     play.Choose("stage01/stagetile/unclear");
     EXPECT_THAT(DeckIcons(play), ElementsAre("unit_shirayuki.1", "", "unit_momotaro.1", "icon_random_unit", "", ""));
+
+    play.Choose("Play");
+    const auto deck = DeckManager::Instance();
+    EXPECT_EQ(deck->GetUnit(Block::Color::Blue)->className, "Momotaro");
+    EXPECT_EQ(deck->GetUnit(Block::Color::Green), nullptr);
 }
 
 TEST(StagePreview, OffersToRecoverUntilAHeartComesBack) {

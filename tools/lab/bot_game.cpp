@@ -15,6 +15,7 @@ using Mode = FrontCanvas::Mode;
 // A level without a move limit might otherwise go on for ever.
 constexpr int turnLimit = 200;
 constexpr int monkeyTurnLimit = 40;
+constexpr double deadEndSeconds = 10;
 
 bool IsComplaintAboutAttachment(std::string_view line) {
     return std::ranges::any_of(std::array{"SetAttachUnit:Error", "SetAttachMech:Error", "Block Kill Error:attach"},
@@ -27,6 +28,22 @@ void Start(StageDriver& driver, const LevelSource& level, Dice& dice) {
         case LevelSource::Kind::File: return driver.StartLevel(driver.AddLevel(level.json));
         case LevelSource::Kind::RandomMap: return driver.StartLevel(driver.AddLevel(MakeRandomLevel(dice).ToJson()));
     }
+}
+
+// A screen that waits for the player must soon offer something to touch; a talk takes a touch anywhere. Input may
+// stop for a moment, as while a heart breaks.
+std::optional<std::string> FindDeadEnd(StageDriver& driver) {
+    const auto front = FrontCanvas::Instance();
+    const auto canGoOn = [&] {
+        return StageDriver::IsAwaitingMove() || front->IsMode(Mode::GameEvent) || !driver.Controls().empty();
+    };
+    for (const double deadline = driver.engine().time + deadEndSeconds; !canGoOn(); driver.Step()) {
+        if (driver.engine().time >= deadline) {
+            return Format("a dead end: nothing to touch for {0} s in {1} and {2}", deadEndSeconds,
+                          PuzzleMain::Instance()->State(), front->mode());
+        }
+    }
+    return {};
 }
 
 // A cleared level that shows no result goes straight on to the next, so the outcome is taken as the flow passes.
@@ -70,6 +87,7 @@ std::vector<std::string> PlayStage(Bot bot, StageDriver& driver, Dice& dice) {
         }
         if (!TakeTurn(bot, driver, dice)) break;
         driver.RunUntilWaiting();
+        if (auto deadEnd = FindDeadEnd(driver)) return {*std::move(deadEnd)};
     }
     return {};
 }
