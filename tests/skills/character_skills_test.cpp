@@ -182,7 +182,15 @@ TEST(Skill, TheEmperorGivesHisScore) {
     EXPECT_EQ(scoreWith("King") - scoreWith("Mermaid"), 1000);
 }
 
-// Nothing but the unit and walls is left when the skill fires, and red is the only colour.
+// A red row under ceilings, in a field that is walls but for the cells given below it, and red is the only colour. A
+// move on the row leaves the unit and those cells, for nothing falls in.
+Play::Level BareLevel(std::string rowBelow = "=========") {
+    std::vector<std::string> rows(Block::fieldH, "=========");
+    rows[1] = "[^_r_][^_r_][^_r_][^_r_][^_r_][^_r_][^_r_][^_r_][^_r_]";
+    rows[2] = std::move(rowBelow);
+    return {.rows = rows, .goals = {{"Block_Red", 99}}, .weights = {1, 0, 0, 0, 0, 0}, .hasModeSkills = true};
+}
+
 TEST(Skill, EverySkillCopesWithABoardThatOffersItNothing) {
     std::vector<std::string> classNames;
     {
@@ -193,13 +201,21 @@ TEST(Skill, EverySkillCopesWithABoardThatOffersItNothing) {
     EXPECT_EQ(classNames.size(), 30);
     for (const std::string& className : classNames) {
         SCOPED_TRACE(className);
-        std::vector<std::string> rows(Block::fieldH, "=========");
-        rows[0] = "[^_6_][^_6_][^_6_][^_6_][^_6_][^_6_][^_6_][^_6_][^_6_]";
-        rows[1] = "rrrrrrrrr";
-        Play play({.rows = rows, .goals = {{"Block_Red", 99}}, .weights = {1, 0, 0, 0, 0, 0}, .hasModeSkills = true},
-                  [&](Play& p) { p.Equip({className}); });
+        Play play(BareLevel(), [&](Play& p) { p.Equip({className}); });
         play.TapCell({4, 7});
         EXPECT_EQ(SkillPlay::LeaderSkill()->skillStatus, Skill::Status::Used);
+    }
+}
+
+// Seven dwarfs, or two drawn by lot, and only one block to go to.
+TEST(Skill, TheDwarfsStrikeWhatFewBlocksThereAre) {
+    for (const char* className : {"Shirayuki", "ShirayukiDivision"}) {
+        SCOPED_TRACE(className);
+        Play play(BareLevel("==.======"), [&](Play& p) { p.Equip({className}); });
+        play.TapCell({4, 7});
+        EXPECT_EQ(SkillPlay::LeaderSkill()->skillStatus, Skill::Status::Used);
+        EXPECT_FALSE(play.HasBlock({2, 6}));
+        EXPECT_TRUE(play.HasUnit({4, 7}));
     }
 }
 
