@@ -45,6 +45,29 @@ TEST(Ending, OnASmallBoardTheBonusEnlargesItsUnitsAndTakesSeveralWaves) {
     EXPECT_EQ(play.status().GetMoves(), 0);
 }
 
+// A unit that goes off gives its card back to the deck, where it is counted once more: the bonus picks by size.
+TEST(Ending, TheBonusPicksItsSizesAlsoWhenSpentCardsAreBackInTheDeck) {
+    Play play({.rows = Island({"rrr", "rrr"}), .goals = {{"Block_Red", 6}}, .moves = 7, .weights = {1}},
+              [](Play& p) { p.Set("isAutoAbsorbSkill", "true"); });
+    play.TouchCell({0, 0});
+    std::vector<Block::SMLType> sizes;
+    Ref<UnitCtrl> last;
+    play.StepUntil(
+        [&] {
+            const auto& units = play.stage().UNITS;
+            if (play.stage().phase() == StageManager::Phase::Lumivex && !units.empty() && units.back() != last) {
+                last = units.back();
+                sizes.push_back(last->sml());
+            }
+            return play.stage().phase() == StageManager::Phase::MakeEffect && play.stage().isLumivexModeNow;
+        },
+        "the first wave");
+
+    EXPECT_EQ(play.log.Count("unit detonate"), 2) << "the summoned unit went off by itself";
+    using enum Block::SMLType;
+    EXPECT_THAT(sizes, testing::ElementsAre(S, S, M, M, L, L));
+}
+
 TEST(Ending, ALevelCanGoWithoutItsBonus) {
     Play play({.rows = {"rrr"}, .goals = {{"Block_Red", 3}}, .moves = 6, .hasBonusPhase = false});
     play.TapCell({0, 0});
