@@ -5,6 +5,7 @@
 #include "data/master_manager.h"
 #include "data/player_data_manager.h"
 #include "engine/scene/camera.h"
+#include "engine/scene/node.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "flow/screens/hud_canvas.h"
@@ -124,6 +125,24 @@ TEST(Hud, TheTurnGaugeMarksEachTurnAndEmptiesBeforeItGoes) {
     EXPECT_TRUE(overlay);
     play.Step(30);
     EXPECT_FALSE(overlay);
+}
+
+// The status panel's own lines and its shuffle button are a developer's, and the player sees the head-up display alone.
+TEST(Hud, TheStatusPanelShowsItsLinesAndItsShuffleOnlyToADeveloper) {
+    for (const bool isDeveloper : {false, true}) {
+        Play play({}, [&](Play& p) { p.Set("isDebugStatus", isDeveloper ? "true" : "false"); });
+        const Node canvas = Node(play.status().object()).Find("Canvas");
+        for (const char* line : {"Steps", "Blocks", "Units", "Mechs", "Moves", "Norma/NormaText", "Shuffle"}) {
+            EXPECT_EQ(canvas.Find(line)->IsActive(), isDeveloper) << line;
+        }
+        EXPECT_EQ(testing::Matches(Contains(Named("Canvas/Shuffle")))(play.Controls()), isDeveloper);
+        if (!isDeveloper) continue;
+
+        play.Click("Canvas/Shuffle");
+        play.Settle();
+        EXPECT_EQ(play.log.Count("start shuffle"), 1);
+        EXPECT_TRUE(play.IsAwaitingMove());
+    }
 }
 
 }  // namespace

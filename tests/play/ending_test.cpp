@@ -25,24 +25,37 @@ TEST(Ending, TheMovesLeftAfterAWinBecomeUnitsThatAllGoOff) {
 }
 
 TEST(Ending, OnASmallBoardTheBonusEnlargesItsUnitsAndTakesSeveralWaves) {
-    Play play({.rows = Island({"rrr", "rrr"}), .goals = {{"Block_Red", 6}}, .moves = 12, .weights = {1}});
-    play.TouchCell({0, 0});
-    std::vector<Block::SMLType> sizes;
-    Ref<UnitCtrl> last;
-    play.StepUntil(
-        [&] {
-            const auto& units = play.stage().UNITS;
-            if (play.stage().isLumivexModeNow && units.back() && !units.back()->IsDetonate() && units.back() != last) {
-                last = units.back();
-                sizes.push_back(last->sml());
-            }
-            return play.IsWon();
-        },
-        "end");
-
     using enum Block::SMLType;
-    EXPECT_THAT(sizes, testing::ElementsAre(M, S, M, L, S, M, L, S, M, L, S, M)) << "the summoned one first";
-    EXPECT_EQ(play.status().GetMoves(), 0);
+    const struct {
+        int moves;
+        // The summoned unit then goes off before the bonus, and its card is in the deck twice.
+        const char* goesOffByItself;
+        std::vector<Block::SMLType> sizes;
+    } cases[] = {
+        {12, "false", {M, S, M, L, S, M, L, S, M, L, S, M}},  // the summoned one first
+        {7, "true", {S, S, M, M, L, L}},
+    };
+    for (const auto& c : cases) {
+        Play play({.rows = Island({"rrr", "rrr"}), .goals = {{"Block_Red", 6}}, .moves = c.moves, .weights = {1}},
+                  [&](Play& p) { p.Set("isAutoAbsorbSkill", c.goesOffByItself); });
+        play.TouchCell({0, 0});
+        std::vector<Block::SMLType> sizes;
+        Ref<UnitCtrl> last;
+        play.StepUntil(
+            [&] {
+                const auto& units = play.stage().UNITS;
+                if (play.stage().isLumivexModeNow && !units.empty() && units.back() && !units.back()->IsDetonate() &&
+                    units.back() != last) {
+                    last = units.back();
+                    sizes.push_back(last->sml());
+                }
+                return play.IsWon();
+            },
+            "end");
+
+        EXPECT_THAT(sizes, testing::ElementsAreArray(c.sizes)) << c.moves;
+        EXPECT_EQ(play.status().GetMoves(), 0) << c.moves;
+    }
 }
 
 TEST(Ending, ALevelCanGoWithoutItsBonus) {

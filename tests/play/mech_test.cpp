@@ -97,6 +97,19 @@ TEST(Mech, ABombThatIsTakenFiresAlongALine) {
     EXPECT_GE(std::ranges::count(before, false, &Ref<BlockCtrl>::operator bool), 3 + 6);
 }
 
+TEST(Mech, AnEmitterStaysAndFeedsTheCellsBelowIt) {
+    Play play({.rows = {"[e_._]", "r", "r", "r"}, .goals = {{"Block_Green", 99}}},
+              [](Play& p) { p.Set("numUniUnitCost", "20"); });
+    const Ref<MechCtrl> emitter = play.stage().SearchMech({0, 3});
+    const Ref<BlockCtrl> above = play.BlockAt({0, 4});
+    play.TapCell({0, 0});
+    EXPECT_EQ(play.status().GetSteps(), 1);
+    EXPECT_EQ(emitter->addr(), (Play::Cell{0, 3}));
+    EXPECT_EQ(emitter->baseBlock->addr(), emitter->addr());
+    EXPECT_EQ(above->addr(), (Play::Cell{0, 4})) << "the column above it is a route of its own";
+    for (int y = 0; y < 4; ++y) EXPECT_TRUE(play.HasBlock({0, y})) << y;
+}
+
 TEST(Mech, EachPointCountsWhenTheRulesSaySo) {
     for (const auto& [countsEach, broken] : {std::pair{"false", 1}, {"true", 3}}) {
         Play play({.rows = {"3"}}, [&](Play& p) { p.Set("isCountEachMech", countsEach); });
