@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/anim/animator.h"
 #include "engine/anim/tween.h"
@@ -64,6 +65,7 @@ void Engine::Step(float seconds) {
         isPaused = !input.WentDown(Key::P) && !input.wentUp;
         return;
     }
+    isStepping = true;
     ++frame;
     delta = std::clamp(seconds, 0.0f, longestFrame);
     time += delta;
@@ -84,6 +86,17 @@ void Engine::Step(float seconds) {
     scene.RunDestruction();
     scene.RunStarts();
     Layout::UpdateAll();
+
+    isStepping = false;
+    for (const auto& action : std::exchange(frameEndActions, {})) Guarded(nullptr, action);
+}
+
+void Engine::AtFrameEnd(std::function<void()> action) {
+    if (isStepping) {
+        frameEndActions.push_back(std::move(action));
+    } else {
+        action();
+    }
 }
 
 }  // namespace hx

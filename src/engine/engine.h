@@ -56,6 +56,8 @@ public:
     void Step(float seconds);
     // Runs a frame as long as the target rate makes it.
     void Step() { Step(1.0f / float(targetRate)); }
+    // Runs the action when the running frame has ended, or at once between frames.
+    void AtFrameEnd(std::function<void()> action);
 
     const EngineSetup setup;
     Screen screen;
@@ -75,6 +77,10 @@ public:
     bool isPaused = false;
     // Added to the wall clock.
     int64_t clockOffset = 0;
+
+private:
+    bool isStepping = false;
+    std::vector<std::function<void()>> frameEndActions;
 };
 
 }  // namespace hx

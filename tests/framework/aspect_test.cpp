@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
 #include "framework/aspect_layouter.h"
@@ -56,11 +58,14 @@ TEST_F(Aspect, WithinOneShapeTheViewKeepsItsFrameBetweenBars) {
     EXPECT_NEAR(Camera::Main()->WorldRect().Size().y, 12.8f, 1e-3f);
 }
 
-TEST_F(Aspect, AWindowThatWasSqueezedFlatIsFilledAgain) {
-    Resize({1200, 3});
-    Resize({1100, 620});
-    Step();
-    EXPECT_LT(glm::distance(Camera::Main()->PixelRect().Size(), Vec2(1100, 620)), 1);
+TEST_F(Aspect, AWindowThatWasSqueezedFlatOrMinimisedIsFilledAgain) {
+    for (const glm::ivec2 flat : {glm::ivec2{1200, 3}, {0, 0}}) {
+        Resize(flat);
+        EXPECT_TRUE(std::isfinite(Qento::Touch::ScreenScale())) << flat.y;
+        Resize({1100, 620});
+        Step();
+        EXPECT_LT(glm::distance(Camera::Main()->PixelRect().Size(), Vec2(1100, 620)), 1) << flat.y;
+    }
 }
 
 TEST_F(Aspect, ALayouterLoadsTheLayoutOfTheBaseType) {

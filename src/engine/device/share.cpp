@@ -8,7 +8,10 @@ namespace hx {
 
 void CaptureScreen(const std::filesystem::path& file) {
     Log::Info("capture the screen: {0}", file.string());
-    if (const auto& desktop = Engine::Current().setup.desktop) Guarded(nullptr, [&] { desktop->CaptureScreen(file); });
+    const auto& desktop = Engine::Current().setup.desktop;
+    if (!desktop) return;
+    // The frame's last steps still draw, the diagnostic overlay among them.
+    Engine::Current().AtFrameEnd([desktop, file] { Guarded(nullptr, [&] { desktop->CaptureScreen(file); }); });
 }
 
 void Share(const std::string& text, const std::string& url, const std::filesystem::path& picture) {

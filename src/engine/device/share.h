@@ -15,7 +15,7 @@ public:
     virtual void Open(const std::string& target) = 0;
 };
 
-// Writes the scene as it stands now into a PNG file. A failure is logged.
+// Writes the screen into a PNG file as the running frame leaves it, or at once between frames. A failure is logged.
 void CaptureScreen(const std::filesystem::path& file);
 
 // A desktop has no share sheet, so the picture is opened for the user to pass on.

@@ -181,6 +181,13 @@ TEST_F(SceneTest, ARoutineRunsOthersAndWaitsAndEndsWithItsOwner) {
     EXPECT_FALSE(job);
 }
 
+TEST_F(SceneTest, ALongStallCountsAsOneShortFrame) {
+    const float start = Time::Now();
+    Step(1, 30);
+    EXPECT_FLOAT_EQ(Time::Delta(), 0.1f);
+    EXPECT_FLOAT_EQ(Time::Now() - start, 0.1f);
+}
+
 TEST_F(SceneTest, ListenersAndObserversEndWithTheirOwner) {
     const Node owner = Make([](Node) {});
     int value = 1;
