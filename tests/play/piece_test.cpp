@@ -12,6 +12,23 @@ using testing::IsEmpty;
 
 Play::Level LevelOf(std::vector<std::string> rows) { return {.rows = std::move(rows), .goals = {{"Block_Red", 99}}}; }
 
+// The deck deals the colours out anew for each stage, so a character's own colour must show nowhere.
+TEST(Piece, ATileShowsTheHueOfItsColourAndTheEmblemOfTheCharacterWhoHasIt) {
+    Play play(LevelOf({"rrG"}), [](Play& p) { p.Equip({"Momotaro", "Mermaid"}); });
+    const auto sprite = [&](const Object& piece, const char* part) {
+        return piece.Find(part)->Get<SpriteRenderer>()->sprite.name();
+    };
+    const Object& red = play.BlockAt({0, 0}).object();
+    EXPECT_EQ(sprite(red, "Base"), "tile_red");
+    EXPECT_EQ(sprite(red, "Base/Emblem"), "emblem_momotaro");
+    const Object& green = play.BlockAt({2, 0}).object();
+    EXPECT_EQ(sprite(green, "Base"), "tile_green");
+    EXPECT_EQ(sprite(green, "Base/Emblem"), "emblem_mermaid");
+    const Object& unit = play.UnitAt({2, 0}).object();
+    EXPECT_EQ(sprite(unit, "Body/Backing"), "unit_backing_green");
+    EXPECT_EQ(sprite(unit, "Body/Picture"), "unit_mermaid");
+}
+
 TEST(Piece, AHitGoesThroughTheLayersOfABlock) {
     const struct {
         const char* cell;
