@@ -65,6 +65,36 @@ TEST(Piece, AHitGoesThroughTheLayersOfABlock) {
     }
 }
 
+// A unit that goes off hits its block again in the next frame, past the mark of the hit that set it off.
+TEST(Piece, AUnitThatGoesOffHitsItsOwnBlockOnceMore) {
+    const struct {
+        const char* cell;
+        const char* isBreakUnitMech;
+        bool isBlockLeft;
+        float glassDamage;
+    } cases[] = {
+        {"[_sG_]", "false", false, 0},
+        {"[_SＧ_]", "true", true, 1},
+        {"[_SＧ_]", "false", true, 0},
+    };
+    for (const auto& [cell, isBreakUnitMech, isBlockLeft, glassDamage] : cases) {
+        SCOPED_TRACE(Format("{0} {1}", cell, isBreakUnitMech));
+        Play play({.rows = {cell}, .goals = {{"Unit_Colorless", 9}}},
+                  [&](Play& p) { p.Set("isBreakUnitMech", isBreakUnitMech); });
+        const Ref<BlockCtrl> block = play.BlockAt({0, 0});
+        const Ref<UnitCtrl> unit = block->GetAttachUnit();
+        const Ref<MechCtrl> glass = block->attachMechs.front();
+        EXPECT_EQ(block->Damage(1).unit, false);
+        EXPECT_EQ(glass->damage, 0) << "the hit that sets it off stops at the unit";
+        play.Step(2);
+
+        EXPECT_EQ(play.GoalLeft(), 8);
+        EXPECT_EQ(block && !block->IsKilled(), isBlockLeft);
+        EXPECT_EQ(unit->baseBlock == block, isBlockLeft);
+        if (isBlockLeft) EXPECT_EQ(glass->damage, glassDamage);
+    }
+}
+
 TEST(Piece, ABlockWithTwoCoversDiesAndLeavesTheOtherOnItsCell) {
     Play play(LevelOf({"rr[__ru]"}));
     const auto chain =
