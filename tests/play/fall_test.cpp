@@ -19,6 +19,7 @@ TEST(Fall, BlocksFollowTheirRoutes) {
         const char* name;
         std::vector<std::string> rows;
         Cell from, to;
+        bool isExitWithoutPortal = false;
     };
     const Case cases[] = {
         {"down the column", {"r", "r", "r"}, {0, 5}, {0, 2}},
@@ -27,7 +28,7 @@ TEST(Fall, BlocksFollowTheirRoutes) {
         {"not past a cell outside the field", {"=", "r", "r", "r"}, {0, 4}, {0, 4}},
         {"not past a brick", {"4", "r", "r", "r"}, {0, 4}, {0, 4}},
         {"through a portal", {"[J_r_]", "r", "r....[j_._]"}, {5, 1}, {0, 1}},
-        {"through an exit that has no portal", {"[J_r_]", "r", "r"}, {0, 3}, {0, 0}},
+        {"through an exit that has no portal", {"[J_r_]", "r", "r"}, {0, 3}, {0, 0}, true},
     };
     for (const Case& c : cases) {
         Play play({.rows = c.rows}, FallStraight);
@@ -35,6 +36,7 @@ TEST(Fall, BlocksFollowTheirRoutes) {
         play.TapCell({0, 0});
         EXPECT_EQ(block->addr(), c.to) << c.name;
         EXPECT_TRUE(play.HasBlock({0, 8})) << c.name;
+        EXPECT_EQ(play.log.Count("has no Portal1"), c.isExitWithoutPortal ? 1 : 0) << c.name;
     }
 }
 

@@ -12,6 +12,23 @@ using testing::IsEmpty;
 
 Play::Level LevelOf(std::vector<std::string> rows) { return {.rows = std::move(rows), .goals = {{"Block_Red", 99}}}; }
 
+// The deck deals the colours out anew for each stage, so a character's own colour must show nowhere.
+TEST(Piece, ATileShowsTheHueOfItsColourAndTheEmblemOfTheCharacterWhoHasIt) {
+    Play play(LevelOf({"rrG"}), [](Play& p) { p.Equip({"Momotaro", "Mermaid"}); });
+    const auto sprite = [&](const Object& piece, const char* part) {
+        return piece.Find(part)->Get<SpriteRenderer>()->sprite.name();
+    };
+    const Object& red = play.BlockAt({0, 0}).object();
+    EXPECT_EQ(sprite(red, "Base"), "tile_red");
+    EXPECT_EQ(sprite(red, "Base/Emblem"), "emblem_momotaro");
+    const Object& green = play.BlockAt({2, 0}).object();
+    EXPECT_EQ(sprite(green, "Base"), "tile_green");
+    EXPECT_EQ(sprite(green, "Base/Emblem"), "emblem_mermaid");
+    const Object& unit = play.UnitAt({2, 0}).object();
+    EXPECT_EQ(sprite(unit, "Body/Backing"), "unit_backing_green");
+    EXPECT_EQ(sprite(unit, "Body/Picture"), "unit_mermaid");
+}
+
 TEST(Piece, AHitGoesThroughTheLayersOfABlock) {
     const struct {
         const char* cell;
@@ -45,6 +62,36 @@ TEST(Piece, AHitGoesThroughTheLayersOfABlock) {
         const DamageResult repeat = block.Damage(1);
         EXPECT_FALSE(repeat.block || repeat.unit || !repeat.mechs.empty()) << "one hit until it is armed again";
         EXPECT_EQ(play.GoalLeft(), isCounted ? 98 : 99);
+    }
+}
+
+// A unit that goes off hits its block again in the next frame, past the mark of the hit that set it off.
+TEST(Piece, AUnitThatGoesOffHitsItsOwnBlockOnceMore) {
+    const struct {
+        const char* cell;
+        const char* isBreakUnitMech;
+        bool isBlockLeft;
+        float glassDamage;
+    } cases[] = {
+        {"[_sG_]", "false", false, 0},
+        {"[_SＧ_]", "true", true, 1},
+        {"[_SＧ_]", "false", true, 0},
+    };
+    for (const auto& [cell, isBreakUnitMech, isBlockLeft, glassDamage] : cases) {
+        SCOPED_TRACE(Format("{0} {1}", cell, isBreakUnitMech));
+        Play play({.rows = {cell}, .goals = {{"Unit_Colorless", 9}}},
+                  [&](Play& p) { p.Set("isBreakUnitMech", isBreakUnitMech); });
+        const Ref<BlockCtrl> block = play.BlockAt({0, 0});
+        const Ref<UnitCtrl> unit = block->GetAttachUnit();
+        const Ref<MechCtrl> glass = block->attachMechs.front();
+        EXPECT_EQ(block->Damage(1).unit, false);
+        EXPECT_EQ(glass->damage, 0) << "the hit that sets it off stops at the unit";
+        play.Step(2);
+
+        EXPECT_EQ(play.GoalLeft(), 8);
+        EXPECT_EQ(block && !block->IsKilled(), isBlockLeft);
+        EXPECT_EQ(unit->baseBlock == block, isBlockLeft);
+        if (isBlockLeft) EXPECT_EQ(glass->damage, glassDamage);
     }
 }
 
