@@ -223,6 +223,31 @@ TEST(LevelEditor, ALoadedDatabaseWithoutTheTutorialLeadsToTheMap) {
     EXPECT_TRUE(game.CanReach("ChapterMapUI/Develop"));
 }
 
+TEST(LevelEditor, TheEditMenuIsOfferedOnlyWhileTheCurrentLevelIsInTheDatabase) {
+    Designer game;
+    game.Choose("Config");
+    EXPECT_FALSE(game.CanReach("DevPopup/Edit")) << "a fresh save has no current level";
+    game.Choose("Close");
+
+    game.Choose("GoDevelop");
+    game.Choose("LocalLoadSave/Save");
+    game.Choose("StageEdit/New");
+    game.Choose("Front/Close");
+    game.Choose("ChapterMapUI/Develop");
+    game.Choose("LocalLoadSave/Load");
+    game.Wait(2);
+    game.Settle();
+    ASSERT_EQ(game.levelId(), 100);
+    game.Choose("Config");
+    EXPECT_FALSE(game.CanReach("DevPopup/Edit")) << "the loaded levels were saved before this one was made";
+    game.Choose("Close");
+
+    game.Choose("GoDevelop");
+    game.Choose("StageEdit/Last");
+    game.Choose("ConfigPanel");
+    EXPECT_TRUE(game.CanReach("DevPopup/Edit"));
+}
+
 // Paints with no regard for sense, and checks that the board keeps up with the map.
 void Scribble(Designer& game, Dice& dice) {
     const auto cells = StageManager::Instance()->fieldAddrs;

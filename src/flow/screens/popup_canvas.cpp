@@ -73,6 +73,8 @@ void PopupCanvas::OnConfigButton(bool off, bool noTrigger) {
         const int levelId = GameEnv::Instance()->numLevelId;
         DebugInfo->text = Format("STAGE:name={0}:desc={1}:num={2}", levels->GetLevelName(levelId),
                                  levels->GetLevelDescription(levelId), levels->GetLevelNumber(levelId));
+        // The edit menu changes the current level, which a fresh save or a loaded database may not hold.
+        cfgPpEdit->interactable = levels->isLevelInit(levelId);
     } else {
         GameEnv::Instance()->OnButton_Setting(true);
         levels->OnButton_Setting(true);

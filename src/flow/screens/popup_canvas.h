@@ -38,6 +38,7 @@ public:
 
     Ref<Object> devPopup;
     Ref<Label> DebugInfo;
+    Ref<Button> cfgPpEdit;
 
     Ref<ButtonDependencies> OpenBetaMenu;
     Ref<Object> BetaMenuWindow;

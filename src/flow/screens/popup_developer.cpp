@@ -23,9 +23,10 @@ void PopupCanvas::BindDeveloperButtons() {
     const Node row = Node(object()).Find("ConfigCopy/DevPopup");
     const Ref<Button> prev = row.Find("Prev"), next = row.Find("Next"), testPlay = row.Find("TestPlay");
     const auto levelId = [] { return GameEnv::Instance()->numLevelId; };
+    cfgPpEdit = row.Find("Edit");
 
     Bind(row.Find("Develop"), [] { GameEnv::Instance()->OnButton_Setting(false); });
-    Bind(row.Find("Edit"), [] { LevelDesignManager::Instance()->OnButton_Setting(false); });
+    Bind(cfgPpEdit, [] { LevelDesignManager::Instance()->OnButton_Setting(false); });
     Bind(prev, [=, this] { StepToLevel(prev, LevelDesignManager::Instance()->GetPrevLevelIdLoop(levelId(), false)); });
     Bind(next, [=, this] { StepToLevel(next, LevelDesignManager::Instance()->GetNextLevelIdLoop(levelId(), false)); });
     Bind(row.Find("Shuffle"), [] { MasterManager::Instance()->TrgShuffle(); });
