@@ -97,7 +97,7 @@ TEST(Popup, TheBetaOptionsAreKeptAndCanBeRestored) {
     play.Relaunch();
     EXPECT_NEAR(play.player().fMusicVolume(), 0.5f, 0.01f);
     EXPECT_TRUE(play.player().IsStaminaInfinity());
-    play.Choose("ConfigPanel");
+    play.Choose("Config");
     play.Choose("Beta");
     play.Choose("Restore");
     EXPECT_TRUE(play.Shows("0.80"));

@@ -5,6 +5,7 @@
 #include "flow/facebook_manager.h"
 #include "flow/screens/hud_canvas.h"
 #include "flow/screens/popup_canvas.h"
+#include "flow/screens/title_canvas.h"
 #include "framework/button_dependencies.h"
 #include "framework/toggle_dependencies.h"
 
@@ -82,9 +83,9 @@ void BuildDeveloperRow(Node body, PopupCanvas& popup) {
 Node BuildConfigPanel(Node root) {
     const Node panel = ui::RoundButton(root, "icon_gear", Hue::Orange, 72).Named("ConfigPanel");
     ui::ByAspect(panel, {Anchor::bottomRight, {-42, 214}}, {Anchor::bottomLeft, {44, 100}});
-    // The level editor needs the room, and its pause button always works.
+    // The level editor needs the room, and its pause button always works. The title has a gear of its own in sight.
     const auto isPainting = [] { return GameEnv::Instance()->IsEditing() && HUDCanvas::Instance(); };
-    panel->Observe([=] { return GameEnv::Instance()->isDebugMenu && !isPainting(); },
+    panel->Observe([=] { return GameEnv::Instance()->isDebugMenu && !isPainting() && !TitleCanvas::Instance(); },
                    [panel](bool isShown) {
                        panel.Get<Button>().SetEnabled(isShown);
                        panel.Find("Face")->SetActive(isShown);
