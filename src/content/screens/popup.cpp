@@ -75,8 +75,10 @@ void BuildDeveloperRow(Node body, PopupCanvas& popup) {
     }
     popup.devPopup =
         ui::ByAspect(panel, {Anchor::bottom, {0, 128}, 1, Vec2{700, 176}}, {Anchor::left, {112, 0}, 1, Vec2{200, 530}});
-    popup.DebugInfo =
-        ui::Text(body, "", ui::Outlined(20)).Named("DebugInfo").Size({690, 30}).At(Anchor::bottom, {0, 20});
+    // On a plate of its own, since the foot of the screen holds labels of the board's screens.
+    const Node stageLine = ui::Image(body, "pill_dark", {700, 30}).Named("DebugInfo").At(Anchor::bottom, {0, 20});
+    stageLine.Add<Label>("", ui::Outlined(20));
+    popup.DebugInfo = stageLine;
 }
 
 // Every screen brings a button of its own for players. With this one a developer reaches the popup from anywhere.
