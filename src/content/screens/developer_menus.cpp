@@ -63,9 +63,13 @@ void BuildModeSelect(Node root) {
 void BuildStageSelect(Node root) {
     BuildGround(root);
     root.Add<StageSelectCanvas>().stageSelectButtonTemplate = {"StageEntry", BuildStageEntry};
+    // Upright, the window ends above the developer's gear in the corner below it.
     const auto fitted = [](Node node, Vec2 margin) {
-        const auto place = [margin](Vec2 size) { return ui::Place{.position = {0, -20}, .size = size - margin}; };
-        return ui::ByAspect(node, place({660, 1040}), place({660, 1000}), place({760, 820}), place({760, 720}));
+        const auto place = [margin](Vec2 size, float y) {
+            return ui::Place{.position = {0, y}, .size = size - margin};
+        };
+        return ui::ByAspect(node, place({660, 860}, 80), place({660, 830}, 80), place({760, 820}, -20),
+                            place({760, 720}, -20));
     };
     fitted(ui::Parchment(root, "ui.Develop_StageSelect", {660, 1040}), {});
     const Node list = fitted(ui::ScrollList(root, "Scroll View", {}, 6), {80, 130});
