@@ -11,7 +11,9 @@
 #include "flow/screens/hud_canvas.h"
 #include "flow/screens/mode_skill_canvas.h"
 #include "flow/screens/score_effect_canvas.h"
+#include "framework/number.h"
 #include "play/play.h"
+#include "stage/status_manager.h"
 
 namespace hx {
 namespace {
@@ -100,6 +102,32 @@ TEST(Hud, NoControlIsOffTheScreenOrOnTheBoardInAnyShape) {
             const Vec2 world = Camera::Main()->ScreenToWorld(play.Flipped(control.point));
             EXPECT_FALSE(Rect::Around({}, {7.6f, 8.6f}).Contains(world)) << control.path << " at " << size.x;
         }
+    }
+}
+
+// The digits that the number shows, as one rectangle in the world.
+Rect GlyphBounds(const Number& number) {
+    std::optional<Rect> bounds;
+    for (const Object* glyph : number.object().children()) {
+        if (!glyph->IsActive()) continue;
+        const Rect own = glyph->WorldBounds();
+        bounds = bounds ? Rect{glm::min(bounds->min, own.min), glm::max(bounds->max, own.max)} : own;
+    }
+    return bounds.value_or(Rect{});
+}
+
+TEST(Hud, ASixDigitScoreStaysClearOfAStarAtTheGaugesStartInEveryShape) {
+    Play play({}, [](Play& p) { p.Set("numStarScore1", "0"); });
+    play.status().SetScore(999'999);
+    for (const glm::ivec2 size : {glm::ivec2{720, 1280}, {720, 1560}, {900, 1200}, {1280, 960}, {1472, 828}}) {
+        play.engine().screen.Resize(size);
+        play.Step(3);
+        const Rect score = GlyphBounds(*Hud().scoreNumber);
+        const Rect star = Hud().scoreStars[0]->object().WorldBounds();
+        const Rect gauge = Hud().scoreGaugeRect->WorldBounds();
+        ASSERT_NEAR(star.Centre().x, gauge.min.x, 0.001f) << size.x;
+        EXPECT_TRUE(score.Intersection(star).IsEmpty()) << size.x << "x" << size.y;
+        EXPECT_EQ(score.Intersection(Hud().scoreNumber->object().parent()->WorldBounds()), score) << size.x;
     }
 }
 

@@ -1,6 +1,7 @@
 #include "board/bg_ctrl.h"
 #include "board/mech_db.h"
 #include "data/master_manager.h"
+#include "engine/draw/drawable.h"
 #include "play/play.h"
 
 namespace hx {
@@ -27,6 +28,22 @@ TEST(Piece, ATileShowsTheHueOfItsColourAndTheEmblemOfTheCharacterWhoHasIt) {
     const Object& unit = play.UnitAt({2, 0}).object();
     EXPECT_EQ(sprite(unit, "Body/Backing"), "unit_backing_green");
     EXPECT_EQ(sprite(unit, "Body/Picture"), "unit_mermaid");
+}
+
+// Light may spread under a neighbour, but nothing else of a unit may show over the unit that stands in front of it.
+TEST(Piece, AUnitInFrontCoversTheOneBehindMarksAndAll) {
+    const auto orders = [](const UnitCtrl& unit) {
+        std::vector<int> found;
+        for (const auto& part : unit.object().GetAllBelow<Drawable>()) {
+            if (part->object().name != "Glow") found.push_back(part->sorting.order);
+        }
+        return std::ranges::minmax(found);
+    };
+    for (const Play::Cell front : {Play::Cell{0, 0}, {1, 0}}) {
+        Play play(LevelOf({"G", front.x == 0 ? "R" : ".R"}));
+        play.UnitAt({0, 1}).ChangeHeart(1);
+        EXPECT_LT(orders(play.UnitAt({0, 1})).max, orders(play.UnitAt(front)).min) << front.ToString();
+    }
 }
 
 TEST(Piece, AHitGoesThroughTheLayersOfABlock) {

@@ -17,8 +17,12 @@ namespace {
 constexpr float heartsY = -0.43f;
 constexpr float heartPitch = 0.2f;
 
-// Heads come from another atlas than the rest. Each part has a band of its own, so that all heads share a batch.
-constexpr Sorting Band(int band) { return {SortingLayer::Unit, 100 * band}; }
+// A unit takes two orders next to each other: its body, and the marks over it. Its cell moves both, so that a unit in
+// front covers the one behind, marks and all; parts with the same order are drawn in the order of their objects. Glows
+// are light, and stay under every unit.
+constexpr Sorting glowSorting{SortingLayer::Unit, 0};
+constexpr Sorting bodySorting{SortingLayer::Unit, 200};
+constexpr Sorting markSorting{SortingLayer::Unit, 201};
 
 // Keeps a unit's trimmings in step with it, and tells its animator how a detonation ends.
 class UnitLooks : public Component {
@@ -133,16 +137,16 @@ void BuildUnit(Node root) {
     auto& looks = root.Add<UnitLooks>();
     const Node body = root.Child("Body");
     looks.unit = unit;
-    looks.glow = anim::Spin(fx::Light(body, "Glow", "unit_glow", Band(0)).Alpha(0.85f));
-    looks.backing = fx::Sprite(body, "Backing", {}, Band(1)).Scale(1.06f);
-    anim::Sway(fx::Sprite(body, "Picture", {}, Band(2)), 2.5f);
-    looks.sleep = anim::Bob(fx::Sprite(body, "Sleep", "unit_sleep", Band(3)).At({-0.42f, 0.44f}), 0.035f);
+    looks.glow = anim::Spin(fx::Light(body, "Glow", "unit_glow", glowSorting).Alpha(0.85f));
+    looks.backing = fx::Sprite(body, "Backing", {}, bodySorting).Scale(1.06f);
+    anim::Sway(fx::Sprite(body, "Picture", {}, bodySorting), 2.5f);
+    looks.sleep = anim::Bob(fx::Sprite(body, "Sleep", "unit_sleep", markSorting).At({-0.42f, 0.44f}), 0.035f);
 
     const Node plate = body.Child("Plate").At({0, heartsY}).Size({76, 26}).Scale(1 / pixelsPerUnit);
-    plate.Add<Image>("heart_plate").sorting = Band(3);
+    plate.Add<Image>("heart_plate").sorting = markSorting;
     looks.plate = plate;
     for (const char* name : {"Heart1", "Heart2", "Heart3"}) {
-        looks.hearts.push_back(fx::Sprite(body, name, {}, Band(4)).At({0, heartsY}));
+        looks.hearts.push_back(fx::Sprite(body, name, {}, markSorting).At({0, heartsY}));
     }
 
     looks.animator = root.Add<Animator>();

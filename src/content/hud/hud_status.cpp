@@ -19,7 +19,14 @@ namespace {
 using ui::Hue;
 
 constexpr Vec2 goalSlotSize{82, 100};
-constexpr Vec2 gaugeSize{328, 28};
+constexpr Vec2 gaugeSize{242, 28};
+constexpr float gaugeRim = 10;
+// The score stands left of the gauge, on the same dark track. Its room holds six digits, and keeps them clear of a star
+// mark that hangs half over the gauge's start.
+constexpr float starSize = 50;
+constexpr Vec2 scoreSize{96, 24};
+constexpr float scoreInset = 6;
+constexpr float scoreRoom = scoreInset + scoreSize.x + 3 + starSize / 2;
 // The mechs that are drawn to lie over a block, and would hardly show on bare parchment.
 constexpr std::string_view covers[] = {"Ice", "Chain"};
 
@@ -61,7 +68,7 @@ std::string StageTitle() {
 }
 
 void AddStar(Node track, HUDCanvas& hud) {
-    const Node star = ui::Image(track, "star_small_off", {50, 50}).Named("Star").At(Anchor::right, {0, 1});
+    const Node star = ui::Image(track, "star_small_off", Vec2{starSize}).Named("Star").At(Anchor::right, {0, 1});
     auto& sparks = star.Child("Sparks").Add<Particles>(fx::Sparks(12, ui::gold, 340), false);
     auto& image = star.Get<Image>();
     star->Observe([&image, &hud] { return image.sprite == hud.scoreStarOn; },
@@ -131,16 +138,19 @@ void AddGoals(Node panel, HUDCanvas& hud) {
 }
 
 void AddScoreGauge(Node panel, HUDCanvas& hud) {
-    const Node frame = ui::ByAspect(ui::Image(panel, "gauge_frame", gaugeSize + 20.0f).Named("Score"),
-                                    {.position = {0, -191}}, {.position = {-4, -56}});
-    const Node track = frame.Child("Track").Size(gaugeSize);
+    const Vec2 frameSize = gaugeSize + Vec2{scoreRoom, 0} + 2 * gaugeRim;
+    const Node frame = ui::ByAspect(ui::Image(panel, "gauge_frame", frameSize).Named("Score"), {.position = {4, -191}},
+                                    {.position = {0, -56}, .scale = 0.92f});
+    const Node track = frame.Child("Track").Size(gaugeSize).At(Anchor::right, {-gaugeRim - gaugeSize.x / 2, 0});
     hud.scoreGaugeRect = track;
     hud.scoreGauge = ui::Image(track, "gauge_fill", gaugeSize).Pivot(Anchor::left).At(Anchor::left, {});
     hud.scoreGaugeMinWidth = gaugeSize.y;
     hud.scoreStarOff = "star_small_off";
     hud.scoreStarOn = "star_small_on";
     for (int i = 0; i < Norma::StarScoreNum; ++i) AddStar(track, hud);
-    hud.scoreNumber = ui::Number(track, ui::Digits::White, 26, TextAlign::Left).At(Anchor::left, {6, 0});
+    hud.scoreNumber = ui::Number(frame, ui::Digits::White, scoreSize.y)
+                          .Size(scoreSize)
+                          .At(Anchor::left, {gaugeRim + scoreInset + scoreSize.x / 2, 0});
 }
 
 }  // namespace hx
