@@ -29,6 +29,12 @@ struct SelfSigned {
     std::unique_ptr<X509, decltype(&X509_free)> cert{X509_new(), X509_free};
 };
 
+std::string Escaped(const std::string& text) {
+    std::string escaped;
+    for (const unsigned char c : text) escaped += {'%', "0123456789ABCDEF"[c >> 4], "0123456789ABCDEF"[c & 15]};
+    return escaped;
+}
+
 class Http : public testing::Test {
 protected:
     Http() {
@@ -37,9 +43,24 @@ protected:
         });
         server.Post("/moved", [](const auto&, httplib::Response& response) { response.set_redirect("/result"); });
         server.Get("/result", [](const auto&, httplib::Response& response) { response.body = "結果"; });
+        server.Post("/echo-host", [this](const httplib::Request& request, httplib::Response& response) {
+            if (request.get_header_value("Host") != host) ++formsElsewhere;
+            response.body = request.body;
+        });
+        // Sends the client on to "to" with the status "code".
+        const auto redirect = [](const httplib::Request& request, httplib::Response& response) {
+            response.set_redirect(request.get_param_value("to"), std::stoi(request.get_param_value("code")));
+        };
+        server.Post("/again", redirect);
+        server.Get("/again", [redirect](const httplib::Request& request, httplib::Response& response) {
+            if (request.has_param("to")) return redirect(request, response);
+            response.set_redirect("/again", 302);
+        });
         server.Get("/to-file",
                    [](const auto&, httplib::Response& response) { response.set_redirect("file:///etc/passwd"); });
-        address = "http://127.0.0.1:" + std::to_string(server.bind_to_any_port("127.0.0.1"));
+        port = std::to_string(server.bind_to_any_port("127.0.0.1"));
+        host = "127.0.0.1:" + port;
+        address = "http://" + host;
         serving = std::jthread([this] { server.listen_after_bind(); });
         while (!server.is_running()) std::this_thread::yield();
     }
@@ -60,13 +81,41 @@ protected:
 
     httplib::Server server;
     std::jthread serving;
-    std::string address;
+    std::string port, host, address;
+    std::atomic<int> formsElsewhere = 0;
     std::shared_ptr<HttpClient> client = OpenCurlHttp();
 };
 
 TEST_F(Http, AFormIsPostedAndRedirectionsAreFollowed) {
     EXPECT_EQ(Fetch({address + "/echo", "a=1&b=%E7%99%BD"}).text, "application/x-www-form-urlencoded a=1&b=%E7%99%BD");
     EXPECT_EQ(Fetch({address + "/moved", "a=1"}).text, "結果");
+}
+
+TEST_F(Http, AFormIsSentAgainOnlyToTheSchemeHostAndPortItWasPostedTo) {
+    httplib::Server other;
+    other.Post("/echo-host", [this](const auto&, httplib::Response&) { ++formsElsewhere; });
+    other.Get("/result", [](const auto&, httplib::Response& response) { response.body = "他"; });
+    const std::string otherPort = "http://127.0.0.1:" + std::to_string(other.bind_to_any_port("127.0.0.1"));
+    const std::jthread serving([&] { other.listen_after_bind(); });
+    while (!other.is_running()) std::this_thread::yield();
+    const std::string otherHost = "http://localhost:" + port;
+
+    // The status, where it leads, whether a form is posted, and what comes back: nothing for a refusal.
+    const std::tuple<int, std::string, bool, std::string> cases[] = {
+        {307, address + "/echo-host", true, "pass=secret"}, {308, "/echo-host", true, "pass=secret"},
+        {307, otherHost + "/echo-host", true, ""},          {308, otherPort + "/echo-host", true, ""},
+        {303, otherPort + "/result", true, "他"},           {301, otherHost + "/result", true, "結果"},
+        {307, otherPort + "/result", false, "他"},          {302, "/again", false, ""}};
+    for (const auto& [code, to, isPosted, text] : cases) {
+        const std::string url = address + "/again?code=" + std::to_string(code) + "&to=" + Escaped(to);
+        const HttpReply reply = Fetch({url, isPosted ? std::optional<std::string>("pass=secret") : std::nullopt});
+        EXPECT_EQ(reply.text, text) << code << " " << to;
+        EXPECT_EQ(reply.error.empty(), !text.empty()) << code << " " << to;
+        EXPECT_EQ(reply.error.find("secret"), std::string::npos);
+    }
+    client.reset();  // which closes the connections that the other server would wait for
+    other.stop();
+    EXPECT_EQ(formsElsewhere, 0);
 }
 
 TEST_F(Http, ABadStatusIsAnAnswerAndNoError) {
