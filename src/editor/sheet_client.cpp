@@ -51,7 +51,7 @@ void SheetClient::CreateRequest(Form form, SerializableGuid reqid) {
 }
 
 Routine SheetClient::ExecuteRequest(Form form, SerializableGuid reqid) {
-    SheetConnector::UpdateStatus("Establishing Connection at URL " + webServiceUrl);
+    SheetConnector::UpdateStatus("Establishing Connection at URL " + WebReqUtil::WithoutUserInfo(webServiceUrl));
     std::shared_ptr<const HttpReply> reply;
     std::string failure;
     try {

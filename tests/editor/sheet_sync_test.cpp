@@ -48,7 +48,8 @@ public:
             serve(request, response);
         });
         server.Get("/", serve);
-        address = Format("http://127.0.0.1:{0}/", server.bind_to_any_port("127.0.0.1"));
+        port = server.bind_to_any_port("127.0.0.1");
+        address = Format("http://127.0.0.1:{0}/", port);
         serving = std::jthread([this] { server.listen_after_bind(); });
         while (!server.is_running()) std::this_thread::yield();
     }
@@ -66,6 +67,7 @@ public:
         return received;
     }
 
+    int port = 0;
     std::string address;
 
 private:
@@ -283,6 +285,39 @@ TEST_F(SheetSync, AFailedDownloadSaysWhyAndKeepsTheLevels) {
     client().webServiceUrl = "file:///etc/passwd";
     expectFailure("Data parse error");
     EXPECT_EQ(log.TakeErrors("Data parse error"), 1);
+}
+
+TEST_F(SheetSync, APasswordGoesOverPlainHttpOnlyToThisMachine) {
+    const auto load = [&](const std::string& url) {
+        client().webServiceUrl = Format(url, server.port);
+        GSUtil::LoadMasterData(master(), group, message, true);
+        AwaitReplies(1);
+    };
+    // Each of these reaches the server, by an address that does not say it is this machine.
+    for (const char* url : {"http://0.0.0.0:{0}/", "http://127.0.0.1@0.0.0.0:{0}/", "http://0.0.0.0:{0}#@127.0.0.1/",
+                            "http://0.0.0.0:{0}?@localhost/"}) {
+        load(url);
+        EXPECT_THAT(message->text, HasSubstr("plain http, which would send the password in clear: use https")) << url;
+    }
+    EXPECT_EQ(server.requests().size(), 0);
+    EXPECT_EQ(log.TakeErrors("Data parse error"), 4);
+
+    load("http://LOCALHOST:{0}/");
+    EXPECT_THAT(message->text, HasSubstr("データがありません"));
+    EXPECT_EQ(server.requests().size(), 1);
+}
+
+TEST_F(SheetSync, NoLogLineHoldsTheUserPartOfTheAddress) {
+    client().webServiceUrl = Format("http://keeper:door-key@127.0.0.1:{0}/", server.port);
+    for (const bool usePOST : {true, false}) {
+        client().usePOST = usePOST;
+        GSUtil::LoadMasterData(master(), group, message, true);
+        AwaitReplies(1);
+        EXPECT_THAT(message->text, HasSubstr("データがありません"));
+    }
+    EXPECT_EQ(server.requests().size(), 2);
+    EXPECT_EQ(log.Count("Establishing Connection at URL " + server.address), 2);
+    EXPECT_EQ(log.Count("keeper") + log.Count("door-key"), 0);
 }
 
 TEST_F(SheetSync, ARequestThatTimesOutIsReportedOnceAndItsLateAnswerNever) {
