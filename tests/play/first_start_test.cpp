@@ -168,7 +168,7 @@ TEST(DeveloperMenus, TheStageListLeadsToAnyLevelAndTheLocalLoadNeedsASave) {
     EXPECT_EQ(play.log.Count("SaveButton - Done") + play.log.Count("Click Load Btn"), 2);
     EXPECT_FALSE(Registered<SheetClient>::Instance()) << "no screen calls the spreadsheet";
     play.Choose("LocalLoadSave/Load");
-    EXPECT_TRUE(play.Shows("Loading failed"));
+    EXPECT_TRUE(play.Shows("ロード失敗"));
     play.Choose("LocalLoadSave/Save");
     play.Click("LocalLoadSave/Load");
     play.Wait(1.5f);
@@ -195,7 +195,7 @@ TEST(DeveloperMenus, ASaveThatDoesNotReachTheDiskSaysSo) {
     FrontPlay play({.isDev = true, .store = std::make_shared<FullDisk>()});
     play.Choose("GoDevelop");
     play.Choose("LocalLoadSave/Save");
-    EXPECT_TRUE(play.Shows("Saving failed"));
+    EXPECT_TRUE(play.Shows("セーブ失敗"));
 }
 
 }  // namespace
