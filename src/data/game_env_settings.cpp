@@ -2,7 +2,6 @@
 
 #include "board/unit_ctrl.h"
 #include "data/game_env.h"
-#include "data/localized_text.h"
 #include "framework/collections.h"
 #include "framework/debug.h"
 
@@ -82,14 +81,21 @@ struct GameEnv::Preset {
     int numSGMin;
     int numUniUnitCost;
     int numUnitCostStep;
-    const char* helpId;
+    // In the developer's words, the same in every language.
+    const char* help;
 };
 
-void GameEnv::OnTapAutoPresetButton() { Apply({true, false, 3, 3, 3, "ui.Preset_TapAutoHelp"}); }
+void GameEnv::OnTapAutoPresetButton() {
+    Apply({true, false, 3, 3, 3, "ブロックをタップで召喚、ユニット３つに並んで自動で起爆、ハート付き"});
+}
 
-void GameEnv::OnTracePresetButton() { Apply({false, true, 2, 5, 2, "ui.Preset_TraceHelp"}); }
+void GameEnv::OnTracePresetButton() {
+    Apply({false, true, 2, 5, 2, "ブロックをなぞって召喚、ユニットをなぞって起爆。並特問題解消"});
+}
 
-void GameEnv::OnTapTracePresetButton() { Apply({true, true, 3, 5, 2, "ui.Preset_TapTraceHelp"}); }
+void GameEnv::OnTapTracePresetButton() {
+    Apply({true, true, 3, 5, 2, "ブロックをタップで召喚、ユニットをなぞって起爆（旧方式）"});
+}
 
 void GameEnv::Apply(const Preset& preset) {
     isTapBlock = isNoInvolveUnit = preset.taps;
@@ -102,7 +108,7 @@ void GameEnv::Apply(const Preset& preset) {
     numUniUnitCost = preset.numUniUnitCost;
     numUnitCostStep = preset.numUnitCostStep;
     RefreshUnitCosts();
-    Set_Description(Localize(preset.helpId));
+    Set_Description(preset.help);
 }
 
 void GameEnv::RefreshUnitCosts() {

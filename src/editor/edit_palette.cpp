@@ -37,13 +37,13 @@ std::string GroupKeyOf(const LevelMapObjectPair& pair) {
 // An entry starts with the empty cell, a block or a mech, since the registry lists blocks before their units.
 EntryLooks LooksOf(LevelMapObject first) {
     const LevelMapObjectPair pair = first.ToPair();
-    if (first == LevelMapObject::BlockEmpty()) return {Localize("ui.Palette_Empty"), "block_emp"};
+    if (first == LevelMapObject::BlockEmpty()) return {"エンプティ", "block_emp"};
     if (pair.type == Type::Mech) {
         const MechData& mech = MechOf(pair);
         return {mech.mechName, mech.pictures.empty() ? "" : mech.pictures.front()};
     }
     const UnitDataPtr unit = DeckManager::Instance()->GetUnit(pair.color());
-    if (!unit) return {.label = Localize("ui.Palette_Absent"), .isUsable = false};
+    if (!unit) return {.label = "出現しない", .isUsable = false};
     return {unit->blockName, unit->blockPicture, unit->color};
 }
 

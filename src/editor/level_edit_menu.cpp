@@ -1,5 +1,7 @@
 #include "editor/level_edit_menu.h"
 
+#include <array>
+
 #include "data/game_env.h"
 #include "data/level_design_manager.h"
 #include "data/master_manager.h"
@@ -21,6 +23,19 @@ std::string RateName(int color) { return Format("Rate{0}", Block::Color(color));
 std::string TargetPath(int slot) { return Format("Normas/Target{0}", slot + 1); }
 std::string TargetNumPath(int slot) { return Format("Normas/TargetNum{0}", slot + 1); }
 std::string StarScorePath(int star) { return Format("Scores/StarScore{0}", star + 1); }
+
+// The help lines of the weight sliders, the same in every language.
+constexpr const char* strRateRed = "現在の赤比率";
+constexpr const char* strRateGreen = "現在の緑比率";
+constexpr const char* strRateBlue = "現在の青比率";
+constexpr const char* strRateYellow = "現在の黄比率";
+constexpr const char* strRatePurple = "現在の紫比率";
+constexpr const char* strRateOrange = "現在の橙比率";
+
+const char* RateHelp(int color) {
+    constexpr std::array helps{strRateRed, strRateGreen, strRateBlue, strRateYellow, strRatePurple, strRateOrange};
+    return helps.at(color);
+}
 
 }  // namespace
 
@@ -111,7 +126,7 @@ void LevelEditMenu::InitEvent() {
     }
     for (int color = 0; color < Block::colorNum; ++color) {
         BindSlider("Levels/" + RateName(color), RateName(color), [this, color](int rate) {
-            Set_Description(Localize("ui.Edit_" + RateName(color)));
+            Set_Description(RateHelp(color));
             Levels().EditSetColorRate(CurrentId(), Block::Color(color), rate);
         });
     }

@@ -15,11 +15,11 @@ public:
     struct Row {
         const char* group;
         std::string name;
+        // The line that explains it; a control without one explains nothing.
+        const char* help = nullptr;
         // The ends of a slider; a toggle has none.
         int min = 0;
         int max = 0;
-        // The text "ui.Setting_" with its name explains it.
-        bool hasHelp = true;
 
         bool IsSlider() const { return max > min; }
     };

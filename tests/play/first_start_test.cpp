@@ -2,6 +2,7 @@
 #include "editor/sheet_client.h"
 #include "engine/device/settings_store.h"
 #include "engine/ui/image.h"
+#include "engine/ui/label.h"
 #include "flow/puzzle_main.h"
 #include "play/front_play.h"
 
@@ -152,12 +153,22 @@ TEST(DeveloperMenus, TheStageListLeadsToAnyLevelAndTheLocalLoadNeedsASave) {
     EXPECT_FALSE(FrontPlay().CanReach("GoDevelop"));
     FrontPlay play({.isDev = true});
     play.Choose("GoDevelop");
+    // What shows, and what a touch can reach.
+    const auto screen = [&play] {
+        std::vector<std::string> seen;
+        for (const Label* label : Scene::Current().FindAll<Label>())
+            if (label->object().IsActive()) seen.push_back(label->object().Path() + ": " + label->text);
+        for (const auto& control : play.Controls()) seen.push_back(control.path);
+        return seen;
+    };
+    const auto before = screen();
     play.Choose("LoadSave/Save");
     play.Choose("LoadSave/Load");
+    EXPECT_EQ(screen(), before) << "the cloud buttons change nothing";
     EXPECT_EQ(play.log.Count("SaveButton - Done") + play.log.Count("Click Load Btn"), 2);
     EXPECT_FALSE(Registered<SheetClient>::Instance()) << "no screen calls the spreadsheet";
     play.Choose("LocalLoadSave/Load");
-    EXPECT_TRUE(play.Shows("Loading failed"));
+    EXPECT_TRUE(play.Shows("ロード失敗"));
     play.Choose("LocalLoadSave/Save");
     play.Click("LocalLoadSave/Load");
     play.Wait(1.5f);
@@ -184,7 +195,7 @@ TEST(DeveloperMenus, ASaveThatDoesNotReachTheDiskSaysSo) {
     FrontPlay play({.isDev = true, .store = std::make_shared<FullDisk>()});
     play.Choose("GoDevelop");
     play.Choose("LocalLoadSave/Save");
-    EXPECT_TRUE(play.Shows("Saving failed"));
+    EXPECT_TRUE(play.Shows("セーブ失敗"));
 }
 
 }  // namespace

@@ -113,11 +113,29 @@ TEST(LevelEditor, NothingIsPaintedOutsideTheFieldOrInAColourThatIsNotInPlay) {
     game.EditNewLevel();
     game.Paint({0, 0});
     game.TakeBrush(Mid, "o");
-    EXPECT_TRUE(game.Shows("o:Not in play"));
+    EXPECT_TRUE(game.Shows("o:出現しない"));
     game.Paint({3, 3});
     game.Choose("Undo");
     EXPECT_EQ(game.level().map.mapObjs, LevelMapData().mapObjs);
     EXPECT_EQ(game.log.Count("Undo: False"), 1);
+}
+
+// The designer's own words, as the panels were written, in English as in Japanese; only the menus' captions follow the
+// language.
+TEST(LevelEditor, TheDevelopersHelpLinesAndLabelsStandAsWrittenInEveryLanguage) {
+    Designer game;
+    game.EditNewLevel();
+    EXPECT_TRUE(game.Shows("~:エンプティ"));
+
+    game.ChooseInPopup("Edit");
+    EXPECT_TRUE(game.Shows("Level and colours"));
+    game.Slide("RateRed", 2);
+    EXPECT_TRUE(game.Shows("現在の赤比率"));
+    game.CloseMenus();
+
+    game.ChooseInPopup("Develop");
+    game.ChooseInMenu("Rules/TraceOnlyUnit");
+    EXPECT_TRUE(game.Shows("TraceUnit時ユニット同士以外なぞれない"));
 }
 
 TEST(LevelEditor, TheEraserClearsAllLayersEvenOfAVoidCellAndCanBeUndone) {

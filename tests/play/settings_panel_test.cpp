@@ -36,9 +36,9 @@ TEST_F(SettingsWindow, APresetMovesTheControlsAndExplainsItselfForThreeSeconds) 
     game.Wait(3);
     game.Click("Presets/Trace");
     EXPECT_TRUE(game.Shows("UniUnitCost:5"));
-    EXPECT_TRUE(game.Shows("Trace blocks to summon"));
+    EXPECT_TRUE(game.Shows("ブロックをなぞって召喚、ユニットをなぞって起爆。並特問題解消"));
     game.Wait(3.1f);
-    EXPECT_FALSE(game.Shows("Trace blocks to summon"));
+    EXPECT_FALSE(game.Shows("ブロックをなぞって召喚"));
 
     game.ChooseInMenu("Rules/TapBlock");
     EXPECT_TRUE(env().isTapBlock) << "the preset had switched the toggle off";

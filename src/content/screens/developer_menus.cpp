@@ -50,14 +50,10 @@ void BuildModeSelect(Node root) {
     ui::AnswersBackKey(ui::CloseButton(ways)).Named("Cancel").At(Anchor::centre, {291, 331});
     ButtonPair(root, "StageEdit", "ui.Develop_Editor", "ui.Develop_New", "ui.Develop_Last", Hue::Yellow, 112);
     ButtonPair(root, "LocalLoadSave", "ui.Develop_Local", "ui.Develop_Save", "ui.Develop_Load", Hue::Blue, -16);
-    const Node cloud =
-        ButtonPair(root, "LoadSave", "ui.Develop_Cloud", "ui.Develop_Save", "ui.Develop_Load", Hue::Purple, -144);
+    ButtonPair(root, "LoadSave", "ui.Develop_Cloud", "ui.Develop_Save", "ui.Develop_Load", Hue::Purple, -144);
 
     const Node panel = ui::Image(root, "well", {530, 116}).Named("Panel").At({0, -272});
-    const Node message = ui::Wrapped(ui::Text(panel, "", ui::Body(26)), {490, 100}).Named("Text");
-    for (const auto& button : cloud->GetAllBelow<Button>()) {
-        button->onClick.Bind([message] { message.Get<Label>().text = Localize("ui.Develop_NoCloud"); });
-    }
+    ui::Wrapped(ui::Text(panel, "", ui::Body(26)), {490, 100}).Named("Text");
 }
 
 void BuildStageSelect(Node root) {

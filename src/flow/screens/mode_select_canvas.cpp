@@ -1,7 +1,6 @@
 #include "flow/screens/mode_select_canvas.h"
 
 #include "data/game_env.h"
-#include "data/localized_text.h"
 #include "data/master_manager.h"
 #include "engine/prelude.h"
 #include "engine/ui/button.h"
@@ -59,19 +58,20 @@ void ModeSelectCanvas::Choose(ModeSelectResult choice) {
 
 void ModeSelectCanvas::SaveLocal() {
     AudioManager::PlayClick();
-    ShowMessage(MasterManager::Instance()->SaveMasterDataToLocal() ? "ui.Develop_Saved" : "ui.Develop_SaveFailed");
+    ShowMessage(MasterManager::Instance()->SaveMasterDataToLocal() ? "セーブしました" : "セーブ失敗");
 }
 
 void ModeSelectCanvas::LoadLocal() {
     AudioManager::PlayClick();
-    if (!MasterManager::Instance()->LoadMasterDataFromLocal()) return ShowMessage("ui.Develop_LoadFailed");
-    ShowMessage("ui.Develop_Loaded");
+    if (!MasterManager::Instance()->LoadMasterDataFromLocal()) return ShowMessage("ロード失敗");
+    ShowMessage("ロード成功\n再起動します");
     // The timer is the environment's, since the reboot is due even when this menu is left meanwhile.
     GameEnv::Instance()->After(rebootDelay, [] { GameEnv::Instance()->OnRebootButton(); });
 }
 
-void ModeSelectCanvas::ShowMessage(std::string_view textId) {
-    Node(object()).Find("Panel/Text").Get<Label>().text = Localize(textId);
+// The messages are the developer's own and read the same in every language.
+void ModeSelectCanvas::ShowMessage(std::string text) {
+    Node(object()).Find("Panel/Text").Get<Label>().text = std::move(text);
 }
 
 }  // namespace hx

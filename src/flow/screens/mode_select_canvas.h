@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "framework/template_restart.h"
@@ -26,7 +27,7 @@ private:
     void Choose(ModeSelectResult choice);
     void SaveLocal();
     void LoadLocal();
-    void ShowMessage(std::string_view textId);
+    void ShowMessage(std::string text);
 
     ModeSelectPhase msphase = ModeSelectPhase::Init;
     std::optional<ModeSelectResult> result;
