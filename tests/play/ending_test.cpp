@@ -1,3 +1,5 @@
+#include <set>
+
 #include "flow/puzzle_main.h"
 #include "framework/common_effects.h"
 #include "play/play.h"
@@ -111,11 +113,12 @@ TEST(Ending, TheThirdShuffleInARowLosesTheStageEvenIfItHelps) {
     for (const float longerStay : {0.0f, 1.0f}) {
         std::set<int> helpful;
         for (uint64_t seed = 1; helpful.size() < 3 && seed < 60; ++seed) {
-            // Until the rule asks for three, the two reds alike are a group.
+            // It outlives the stage, which points to it. Until the rule asks for three, the two reds alike are a group.
+            CommonEffects timing;
             Play play(
                 {.rows = Island({"rrgr=G"}), .goals = {{"Block_Red", 9}}}, [](Play& p) { p.Set("numSGMin", "2"); },
                 seed);
-            CommonEffects timing = *play.stage().commonEffects;
+            timing = *play.stage().commonEffects;
             timing.shuffleStayDuration += longerStay;
             play.stage().commonEffects = &timing;
             play.Set("numSGMin", "3");
