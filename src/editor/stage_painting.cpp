@@ -78,12 +78,15 @@ void StageManager::PutMapObjectCore(BlockCtrl& block, MapLayer layer, LevelMapOb
     StatusManager::Instance()->txtEditInfo->text = Format("{0}:{1}", cell, obj.ToName());
 }
 
-// A cell that was empty or a hole when the field was made has only a void block, which is painted like any other.
+// A cell that was empty or a hole when the field was made has only a void block, which is painted like any other. A
+// step whose cell has no block at all is lost.
 bool StageManager::Replay(std::vector<DoParam>& from, std::vector<DoParam>& to, LevelMapObject DoParam::* obj) {
     if (from.empty()) return false;
     const DoParam step = from.back();
     from.pop_back();
-    PutMapObjectCore(*SearchBlock(step.addr.x, step.addr.y, false, true), step.layer, step.*obj, false);
+    const auto block = SearchBlock(step.addr.x, step.addr.y, false, true);
+    if (!block) return false;
+    PutMapObjectCore(*block, step.layer, step.*obj, false);
     to.push_back(step);
     return true;
 }

@@ -48,8 +48,6 @@ void StageManager::EndChain() {
     ReleaseHolds();
     UpdateBlockClusterInfo();
     UpdateHierarchy();
-    // The flow asks for its verdict before Idle runs, and a shuffle that has helped must not lose the stage.
-    if (!GetPlayableClusters().empty()) StatusManager::Instance()->ResetContinuousShuffleCount();
     phase(Phase::Idle);
 }
 

@@ -137,13 +137,15 @@ bool StageManager::HitEffectCell(BlockCtrl& block, bool hasAnime, EffectRun& run
     }
 
     hasWaveActed = true;
+    // Only a unit that was going off already counts: the hit that sets a unit off does not arm its skill.
+    const bool wasDetonating = *result.unit;
     const auto unit = block.GetAttachUnit();
     // The heart that this hit has just cost still counts.
-    if (GameEnv::Instance()->isUnitHeartSkill && unit && unit->IsDetonate() && unit->skill &&
+    if (wasDetonating && GameEnv::Instance()->isUnitHeartSkill && unit && unit->skill &&
         unit->heart + 1 >= unit->skill->必要ハート数()) {
         ArmSkill(*unit->skill);
     }
-    return *result.unit;
+    return wasDetonating;
 }
 
 // Through a link a block takes only one hit, and what has died stays in sight.

@@ -88,7 +88,10 @@ Routine StageManager::Idle() {
         phase(Phase::IdleShuffleReserve);
         co_return;
     }
-    StatusManager::Instance()->ResetContinuousShuffleCount();
+    // The flow reads its verdict once a shuffle and its banner have both ended, and again before it shows the result,
+    // while this runs every frame: a count that has reached its limit stays, so that the stage is lost all the same.
+    const auto status = StatusManager::Instance();
+    if (!status->IsFailureCauseShuffle()) status->ResetContinuousShuffleCount();
     if (!isBlockMoving) idleTimer += Time::Delta();
     if (idleTimer > hintAfterSeconds && !playable.empty()) HintOneOf(playable);
 }

@@ -1,4 +1,7 @@
+#include <set>
+
 #include "flow/puzzle_main.h"
+#include "framework/common_effects.h"
 #include "play/play.h"
 
 namespace hx {
@@ -103,16 +106,34 @@ TEST(Ending, ThreeShufflesInVainLoseTheStage) {
     }
 }
 
-TEST(Ending, AShuffleThatHelpsLetsPlayGoOnEvenIfItIsTheThird) {
-    int thirds = 0;
-    for (uint64_t seed = 1; thirds == 0 && seed < 40; ++seed) {
-        Play play({.rows = Island({"rrgr=G"}), .goals = {{"Block_Red", 9}}}, {}, seed);
-        const bool hasGroup = !play.stage().GetPlayableClusters().empty();
-        ASSERT_EQ(play.IsAwaitingMove(), hasGroup) << "seed " << seed;
-        EXPECT_EQ(play.UnitAt({5, 0}).color(), Block::Color::Green);
-        thirds += int(hasGroup && play.log.Count("start shuffle") == 3);
+// Its three reds stand together half the time, and a shuffle that brings them together has helped. The flow judges a
+// shuffle once its banner has gone: with the authored timing the board is idle by then, and with the slower one it is
+// not.
+TEST(Ending, TheThirdShuffleInARowLosesTheStageEvenIfItHelps) {
+    for (const float longerStay : {0.0f, 1.0f}) {
+        std::set<int> helpful;
+        for (uint64_t seed = 1; helpful.size() < 3 && seed < 60; ++seed) {
+            // It outlives the stage, which points to it. Until the rule asks for three, the two reds alike are a group.
+            CommonEffects timing;
+            Play play(
+                {.rows = Island({"rrgr=G"}), .goals = {{"Block_Red", 9}}}, [](Play& p) { p.Set("numSGMin", "2"); },
+                seed);
+            timing = *play.stage().commonEffects;
+            timing.shuffleStayDuration += longerStay;
+            play.stage().commonEffects = &timing;
+            play.Set("numSGMin", "3");
+            play.Settle();
+
+            const int shuffles = play.log.Count("start shuffle");
+            const bool hasGroup = !play.stage().GetPlayableClusters().empty();
+            EXPECT_EQ(play.UnitAt({5, 0}).color(), Block::Color::Green);
+            EXPECT_EQ(play.IsAwaitingMove(), shuffles < 3) << "seed " << seed << ", " << longerStay;
+            EXPECT_EQ(play.IsLost(), shuffles == 3) << "seed " << seed << ", " << longerStay;
+            if (shuffles < 3) EXPECT_TRUE(hasGroup) << "seed " << seed;
+            if (hasGroup) helpful.insert(shuffles);
+        }
+        EXPECT_THAT(helpful, testing::ElementsAre(1, 2, 3)) << longerStay;
     }
-    EXPECT_EQ(thirds, 1);
 }
 
 }  // namespace

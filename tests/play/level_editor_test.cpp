@@ -160,6 +160,30 @@ TEST(LevelEditor, TheEraserClearsAllLayersEvenOfAVoidCellAndCanBeUndone) {
     EXPECT_EQ(game.MapAt({3, 3}), "[__g_]") << "coming back to a layer does not move its entry on";
 }
 
+// Painting never takes a block away, so the tests do it by hand.
+TEST(LevelEditor, AStepWhoseCellHasLostItsBlockIsDroppedByUndoOrRedo) {
+    Designer game;
+    game.EditNewLevel();
+    const auto takeBlockAt = [](Block::IVector2 cell) { StageManager::Instance()->SearchBlock(cell)->Vanish(false); };
+    game.TakeBrush(Mid, "r");
+    game.Paint({3, 3});
+    game.Paint({4, 4});
+
+    takeBlockAt({4, 4});
+    game.Choose("Undo");
+    game.Choose("Redo");
+    game.Choose("Undo");
+    EXPECT_EQ(game.MapAt({3, 3}), "[____]");
+    EXPECT_EQ(game.MapAt({4, 4}), "[__r_]");
+    takeBlockAt({3, 3});
+    game.Choose("Redo");
+    game.Choose("Undo");
+    EXPECT_EQ(game.MapAt({3, 3}), "[____]");
+    EXPECT_EQ(game.log.Count("Undo: True"), 1);
+    EXPECT_EQ(game.log.Count("Undo: False"), 2);
+    EXPECT_EQ(game.log.Count("Redo: False"), 2);
+}
+
 TEST(LevelEditor, ADuplicateIsANewLevelOfOnesOwnAndDeletingOnlyRenames) {
     Designer game;
     game.EnterStage();

@@ -121,6 +121,28 @@ TEST(Piece, ABlockWithTwoCoversDiesAndLeavesTheOtherOnItsCell) {
     EXPECT_THAT(play.MechsAt({2, 0}), ElementsAre("Chain1"));
 }
 
+// Looks that the rules leave to the display: a block that vanishes is out of sight at once, though its object stays a
+// moment longer, and a hint's tilt swings into its angle rather than jumping to it.
+TEST(Piece, AVanishedBlockHidesAtOnceAndAHintSwingsIntoItsTilt) {
+    Play play({});
+    BlockCtrl& hinted = play.BlockAt({8, 7});
+    const Object& picture = *hinted.object().Find("Base");
+    hinted.SetClusterNotice();
+    std::vector<float> tilts;
+    for (int frame = 0; frame < 4; ++frame) {
+        play.Step();
+        tilts.push_back(picture.rotation);
+    }
+    EXPECT_GT(std::abs(tilts.front() - 30), 0.5f);
+    EXPECT_THAT(tilts, testing::Contains(testing::FloatEq(30)));
+
+    const Ref<BlockCtrl> gone = &play.BlockAt({0, 0});
+    gone->Vanish(true);
+    EXPECT_EQ(gone->object().alpha, 0);
+    play.Step();
+    EXPECT_TRUE(gone);
+}
+
 TEST(Piece, ARefusedKillIsNeitherReportedNorCounted) {
     Play play(LevelOf({"r"}));
     BlockCtrl& block = play.BlockAt({0, 0});
@@ -216,13 +238,19 @@ TEST(Piece, AKilledMechIsNotBroughtBackByAMove) {
     EXPECT_TRUE(crate->IsKilled());
 }
 
+// A unit that another block takes on takes that block's cell and last orders too: with its own, the order back to its
+// former cell would be refused as a repeat, and the unit would not fall with its block.
 TEST(Piece, ARiderFollowsItsNewBlockBackToItsOwnFormerCell) {
     Play play(LevelOf({"G", ""}));
     const Ref<UnitCtrl> unit = play.UnitAt({0, 1});
     BlockCtrl& above = play.BlockAt({0, 2});
     above.SetAttachUnit(unit);
+    EXPECT_EQ(unit->addr(), (Play::Cell{0, 2}));
     above.TransitMove({0, 1}, InterType::Gravity);
     above.TransitMoveFlush(0);
+    play.Step();
+    EXPECT_EQ(unit->object().position, above.object().position);
+    EXPECT_NE(unit->object().position, Block::m2r(0, 1));
     play.Step(30);
     EXPECT_EQ(unit->object().position, Block::m2r(0, 1));
 }

@@ -99,12 +99,27 @@ TEST_F(CinderellaWalk, APathThatIsShortStraysOrStartsElsewhereIsDroppedAndAnothe
     EXPECT_EQ(walker->addr(), (Play::Cell{1, 0}));
 }
 
-TEST(HeartSkill, AMatchedUnitWithEnoughHeartsSendsADwarfToKillAUnit) {
-    Play play({.rows = {"ＲRrrr"}, .goals = {{"Block_Green", 999}}},
-              [](Play& p) { p.Set("isUnitHeartSkill", "true"); });
-    const Ref<UnitCtrl> large = play.UnitAt({0, 0});
-    play.TouchCell({2, 0});
+// A unit's own skill is armed by a hit that finds it going off already, not by the hit that sets it off.
+TEST(HeartSkill, AUnitWithEnoughHeartsThatIsHitWhileGoingOffSendsADwarfToKillAUnit) {
+    const auto heartSkills = [](Play& p) { p.Set("isUnitHeartSkill", "true"); };
     const auto isDwarf = [](const Object& object) { return object.name.starts_with("dwarf_"); };
+    {
+        // The match sets the large unit off, and nothing hits it again in that link.
+        Play play({.rows = {"ＲRrrr"}, .goals = {{"Block_Green", 999}}}, heartSkills);
+        const Ref<UnitCtrl> large = play.UnitAt({0, 0});
+        play.TapCell({2, 0});
+        EXPECT_THAT(play.UnitCells(), ElementsAre(Play::Cell{0, 0}));
+        EXPECT_EQ(large->heart, 2);
+        EXPECT_FALSE(Scene::Current().FindIf(isDwarf));
+    }
+
+    // Both units go off when the move settles, and the small one's burst hits the large one. A unit that stays would
+    // otherwise break its own block's mechs and so take that block's one hit of the link.
+    Play play({.rows = {"ＲR.ggg"}, .goals = {{"Block_Green", 999}}}, heartSkills);
+    play.Set("isAutoAbsorbSkill", "true");
+    play.Set("isBreakUnitMech", "false");
+    const Ref<UnitCtrl> large = play.UnitAt({0, 0});
+    play.TouchCell({4, 0});
     play.StepUntil([&] { return Scene::Current().FindIf(isDwarf); }, "send a dwarf");
     EXPECT_EQ(large->heart, 2);
     EXPECT_EQ(Scene::Current().FindIf(isDwarf)->name, Format("dwarf_{0}_{1}", large->mx, large->my));

@@ -39,6 +39,7 @@ TEST(Status, EachPieceLowersItsOwnGoalsAndTheLastMoveMayStillWin) {
     EXPECT_EQ(status.CheckStatus(), Verdict::None);
 
     status.SetMoves(0);
+    for (int shuffle = 0; shuffle < 3; ++shuffle) status.IncContinuousShuffleCount();
     EXPECT_EQ(status.CheckStatus(), Verdict::Failure);
     status.IncBlocks(Color::Red, nullptr);
     EXPECT_EQ(status.CheckStatus(), Verdict::Sucess);
