@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/draw/text.h"
 #include "engine/scene/template.h"
 #include "framework/singleton_behaviour.h"
 
@@ -103,6 +104,8 @@ private:
     std::string _dputs;
     int lastClearFrameCount = 0;
     Rect dputRect;
+    // In reference pixels.
+    TextStyle dputStyle{.size = 13, .isBold = true, .fill = {1, 0, 0, 0.666f}};
     std::vector<DebugLine> debugLines;
     int debugLineMax = 0;
     Template debugLineTemplate;
