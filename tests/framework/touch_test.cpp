@@ -119,6 +119,8 @@ TEST_F(Gestures, TheOverlayHoldsOneFrameAndLinesCarryItsNumber) {
 
     Debug::Log("{{as it stands}}");
     EXPECT_EQ(log.Count(Format("{0}:", Time::Frame()) + "{{as it stands}}"), 1);
+    Debug::Err(*Debug::Instance(), "{0} lost", "one");
+    EXPECT_EQ(log.TakeErrors(Format("{0}:one lost", Time::Frame())), 1);
 }
 
 // The gestures' own lines stand at the top left, one below the other.
