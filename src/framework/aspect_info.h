@@ -23,6 +23,8 @@ struct AspectInfo {
 // A component that adapts to the shape of the screen.
 class IAspectChange {
 public:
+    // A listener that is gone is skipped.
+    virtual bool IsAlive() const = 0;
     virtual bool ChangeAspect(const AspectInfo& info) = 0;
 
 protected:

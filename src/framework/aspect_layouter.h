@@ -27,6 +27,7 @@ public:
     AspectData& DataFor(AspectType baseType);
 
     void InitAspects();
+    bool IsAlive() const override { return bool(life()); }
     bool ChangeAspect(const AspectInfo& info) override;
     void LoadAspect(AspectType baseType, const AspectData& aspect) const;
     static std::unordered_map<SerializableGuid, Ref<Object>> GetTargetObjects(const Object& root);
@@ -48,6 +49,7 @@ class ImageAspectTool : public Component, public IAspectChange {
 public:
     // Takes the pictures with that base name, or with the first one's, by the suffixes in their numeric tags.
     void SetupImages(const std::vector<Picture>& pictures, std::string targetName = {});
+    bool IsAlive() const override { return bool(life()); }
     bool ChangeAspect(const AspectInfo& info) override;
 
 private:

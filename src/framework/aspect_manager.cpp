@@ -48,14 +48,32 @@ void AspectManager::OnFrame() {
     if (std::exchange(aspectType, type) != type || filled < leastFilled) UpdateAspectType();
 }
 
+void AspectManager::InitAspectDic() const {
+    if (!shapes.empty()) return;
+    using enum AspectType;
+    shapes = {
+        {NineBase_iPhoneXP, iPhoneXP, iPhoneXP, iPhonePShort, iPhoneXPLong, false, false},
+        {NineBase_iPhoneP, iPhoneP, iPhoneXP, iPhonePShort, iPhonePLong, false, false},
+        {NineBase_AndroidP, AndroidP, ATabP, AndroidPShort, ATabPLong, true, false},
+        {NineBase_ATabP, ATabP, ATabP, ATabPShort, ATabPLong, true, true},
+        {NineBase_iPadP, iPadP, ATabP, iPadPShort, ATabPLong, true, true},
+        {NineBase_iPadL, iPadL, iPadL, iPadLLong, iPadLShort, true, true},
+        {NineBase_ATabL, ATabL, iPhoneL, ATabLLong, iPhoneLShort, true, true},
+        {NineBase_iPhoneL, iPhoneL, iPhoneL, iPhoneLLong, iPhoneLShort, true, true},
+    };
+}
+
 AspectType AspectManager::CheckAspectType(bool isForce) {
+    InitAspectDic();
     const float ratio = 9 * Screen::Current().Size().y / Screen::Current().Size().x;
     if (!isForce && Approximately(ratio, nineBaseAspect)) return aspectType;
     nineBaseAspect = ratio;
     Log::Info("AspectChange: 9:{0:00.0}", ratio);
 
-    AspectInfo below{.nineBase = 0, .type = shapes.front().type};
-    for (const AspectInfo& shape : shapes) {
+    std::vector<AspectInfo> byRatio = shapes;
+    std::ranges::stable_sort(byRatio, {}, &AspectInfo::nineBase);
+    AspectInfo below{.nineBase = 0, .type = byRatio.front().type};
+    for (const AspectInfo& shape : byRatio) {
         if (Approximately(ratio, shape.nineBase)) return Chosen("Approximately!{0}", shape.type);
         if (ratio <= shape.nineBase) {
             Log::Info("nb{0},pre{1},now{2}", ratio, below.nineBase, shape.nineBase);
@@ -68,6 +86,7 @@ AspectType AspectManager::CheckAspectType(bool isForce) {
 }
 
 const AspectInfo& AspectManager::Shape(AspectType type) const {
+    InitAspectDic();
     return shapes.at(std::ranges::find(shapes, type, &AspectInfo::type) - shapes.begin());
 }
 
@@ -88,7 +107,7 @@ void AspectManager::UpdateAspectType() {
     framedAspect = info.nineBase;
     const auto camera = object().Get<AspectCamera>();
     camera->ChangeAspectRate(9, info.nineBase);
-    camera->ChangeFOV(float(info.height) / pixelsPerUnit);
+    camera->ChangeFOV(float(info.height) / float(PixelsPerUnit));
 
     for (const auto& canvas : Scene::Current().FindTagged(canvasTag)) {
         const auto scaler = canvas->Get<CanvasScaler>();
@@ -114,8 +133,9 @@ void AspectManager::TellListeners(const AspectInfo& info) {
     // A listener may add another.
     for (const Ref<Component>& listener : std::vector(aspectChanges)) {
         Component* component = listener.Get();
-        if (!component) continue;
-        const bool result = dynamic_cast<IAspectChange&>(*component).ChangeAspect(info);
+        auto* change = dynamic_cast<IAspectChange*>(component);
+        if (!change || !change->IsAlive()) continue;
+        const bool result = change->ChangeAspect(info);
         Log::Info("ChangeAspect {0} result:{1}", TypeName(typeid(*component)), result);
     }
 }
@@ -135,6 +155,7 @@ std::string AspectManager::GetImageSuffixByBaseType(AspectType type) const {
 }
 
 AspectType AspectManager::GetAspectBaseTypeFromImageSuffix(std::string_view suffix) const {
+    InitAspectDic();
     const auto found = std::ranges::find(shapes, suffix, SuffixOf);
     return found == shapes.end() ? AspectType::Free : found->type;
 }

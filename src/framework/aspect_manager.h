@@ -21,18 +21,33 @@ public:
     // Null when the scene has none.
     static Ref<AspectManager> Instance();
 
-    // By rising ratio.
-    std::vector<AspectInfo> shapes{
-        {5.0625f, AspectType::iPhoneL, AspectType::iPhoneL, 1472, 828, true, true},
-        {5.624f, AspectType::ATabL, AspectType::iPhoneL, 1325, 828, true, true},
-        {6.75f, AspectType::iPadL, AspectType::iPadL, 1280, 960, true, true},
-        {12, AspectType::iPadP, AspectType::ATabP, 900, 1200, true, true},
-        {14.4f, AspectType::ATabP, AspectType::ATabP, 750, 1200, true, true},
-        {14.8f, AspectType::AndroidP, AspectType::ATabP, 730, 1200, true, false},
-        {16, AspectType::iPhoneP, AspectType::iPhoneXP, 720, 1280, false, false},
-        {18, AspectType::iPhoneXP, AspectType::iPhoneXP, 720, 1440, false, false},
-    };
+    // Authored settings, from which the table of shapes is made. Sizes are in reference pixels.
+    int iPhonePShort = 720;
+    int iPhonePLong = 1280;
+    int iPhoneXPLong = 1440;
+    int AndroidPShort = 730;
+    int ATabPShort = 750;
+    int iPadPShort = 900;
+    int ATabPLong = 1200;
+    int iPadLShort = 960;
+    int iPadLLong = 1280;
+    int iPhoneLShort = 828;
+    int ATabLLong = 1325;
+    int iPhoneLLong = 1472;
+    // Reference pixels to a unit of the world.
+    int PixelsPerUnit = 100;
+    float NineBase_iPhoneXP = 18;
+    float NineBase_iPhoneP = 16;
+    float NineBase_AndroidP = 14.8f;
+    float NineBase_ATabP = 14.4f;
+    float NineBase_iPadP = 12;
+    float NineBase_iPadL = 6.75f;
+    float NineBase_ATabL = 5.624f;
+    float NineBase_iPhoneL = 5.0625f;
 
+    // Makes the table of shapes from the settings, unless it stands. Every look-up makes it first, so a template that
+    // changes the settings must do so before it asks.
+    void InitAspectDic() const;
     // Measures the screen and gives the nearest shape. Unless forced, an unchanged ratio gives the current one.
     AspectType CheckAspectType(bool isForce);
     void UpdateAspectType();
@@ -55,6 +70,7 @@ public:
     void StartEventSystem() const { EnableEventSystem(true); }
 
 private:
+    void OnCreate() override { InitAspectDic(); }
     void OnStart() override;
     void OnFrame() override;
 
@@ -62,6 +78,8 @@ private:
     static void EnableEventSystem(bool enabled);
     void TellListeners(const AspectInfo& info);
 
+    // iPhoneXP first and iPhoneL last, whatever the ratios; a suffix that two shapes share finds the first.
+    mutable std::vector<AspectInfo> shapes;
     AspectType aspectType = AspectType::iPhoneP;
     // The ratio of the screen, and the one that the view was last adapted to.
     float nineBaseAspect = 16;

@@ -4,11 +4,11 @@
 #include "engine/device/screen.h"
 #include "engine/draw/line_renderer.h"
 #include "engine/draw/overlay.h"
+#include "framework/touch.h"
 
 namespace hx::Qento {
 namespace {
 
-constexpr Rgba overlayColor{1, 0, 0, 0.666f};
 constexpr int polylinePoints = 16;
 constexpr float polylineWidth = 0.1f;
 
@@ -22,7 +22,11 @@ void Debug::OnCreate() {
 
 void Debug::OnFrameEnd() {
     for (const DrawLineParam& line : drawLines) Overlay::Line(line.st, line.ed, line.color);
-    if (isDebugPrint && !_dputs.empty()) Overlay::Text(dputRect, _dputs, overlayColor);
+    if (!isDebugPrint || _dputs.empty()) return;
+    TextStyle style = dputStyle;
+    style.size /= Touch::ScreenScale();
+    style.outline /= Touch::ScreenScale();
+    Overlay::Text(dputRect, _dputs, style);
 }
 
 void Debug::WriteStamped(Log::Level level, std::string_view text) { Log::Write(level, "{0}:{1}", Time::Frame(), text); }

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/draw/text.h"
 #include "engine/scene/template.h"
 #include "framework/singleton_behaviour.h"
 
@@ -59,6 +60,19 @@ public:
     static void Err(std::string_view format, const Args&... args) {
         Stamp(Log::Level::Error, format, args...);
     }
+    // These name the object or component that the line is about. The log holds text only, so the line is the same.
+    template <class... Args>
+    static void Log(const Entity& /*context*/, std::string_view format, const Args&... args) {
+        Stamp(Log::Level::Info, format, args...);
+    }
+    template <class... Args>
+    static void Warn(const Entity& /*context*/, std::string_view format, const Args&... args) {
+        Stamp(Log::Level::Warning, format, args...);
+    }
+    template <class... Args>
+    static void Err(const Entity& /*context*/, std::string_view format, const Args&... args) {
+        Stamp(Log::Level::Error, format, args...);
+    }
 
     // Whether the overlay is shown; text that is dear to make should ask first.
     static bool IsPrinting();
@@ -103,6 +117,8 @@ private:
     std::string _dputs;
     int lastClearFrameCount = 0;
     Rect dputRect;
+    // In reference pixels.
+    TextStyle dputStyle{.size = 13, .isBold = true, .fill = {1, 0, 0, 0.666f}};
     std::vector<DebugLine> debugLines;
     int debugLineMax = 0;
     Template debugLineTemplate;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/anim/ambience.h"
 #include "engine/core/time.h"
 #include "engine/draw/sprite_renderer.h"
 
@@ -32,8 +31,7 @@ void EzAnimeCtrl::SetSortingOrder(int sortingOrder) const {
 
 void EzAnimeCtrl::OnFrame() {
     if (anime.animeSprites.empty() || anime.animeStep <= 0) return;
-    // It comes to rest on its first picture only.
-    timer += index == 0 ? Ambience::Delta() : Time::Delta();
+    timer += Time::Delta();
     if (timer < anime.animeStep) return;
 
     const int due = int(timer / anime.animeStep);

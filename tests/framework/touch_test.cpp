@@ -1,5 +1,6 @@
 #include "framework/touch.h"
 
+#include "engine/backend/window.h"
 #include "engine/draw/line_renderer.h"
 #include "framework/debug.h"
 #include "framework/services_test.h"
@@ -118,6 +119,41 @@ TEST_F(Gestures, TheOverlayHoldsOneFrameAndLinesCarryItsNumber) {
 
     Debug::Log("{{as it stands}}");
     EXPECT_EQ(log.Count(Format("{0}:", Time::Frame()) + "{{as it stands}}"), 1);
+    Debug::Err(*Debug::Instance(), "{0} lost", "one");
+    EXPECT_EQ(log.TakeErrors(Format("{0}:one lost", Time::Frame())), 1);
+}
+
+// The gestures' own lines stand at the top left, one below the other.
+TEST_F(Gestures, TheOverlayIsWrittenInLinesOfThirteenReferencePixels) {
+    Debug::Instance()->isDebugPrint = true;
+    // A reference pixel is a pixel of the first screen, and 2048 / 1200 of the second.
+    for (const auto& [size, scale] : {std::pair{glm::ivec2{720, 1280}, 1.0f}, {{1536, 2048}, 2048.0f / 1200}}) {
+        Window window{{.size = size, .isOffscreen = true}};
+        engine->screen.Resize(size);
+        Step();
+        const Bitmap frame = window.Capture();
+        const auto isInked = [&](int x, int y) {
+            const uint32_t pixel = frame.At(x, y);
+            return (pixel >> 16 & 0xff) > 60 && (pixel >> 8 & 0xff) < 40 && (pixel & 0xff) < 40;
+        };
+        // The first rows of the first two lines of letters, and the leftmost column of both.
+        std::vector<int> tops;
+        int left = size.x;
+        bool wasInked = false;
+        for (int y = 0; y < size.y && tops.size() < 2; ++y) {
+            bool inked = false;
+            for (int x = 0; x < size.x; ++x) {
+                if (!isInked(x, y)) continue;
+                inked = true;
+                left = std::min(left, x);
+            }
+            if (inked && !wasInked) tops.push_back(y);
+            wasInked = inked;
+        }
+        ASSERT_EQ(tops.size(), 2U) << size.x;
+        EXPECT_LE(std::max(tops[0], left), 4 * scale) << size.x;
+        EXPECT_NEAR(float(tops[1] - tops[0]), 13 * 1.25f * scale, scale) << size.x;
+    }
 }
 
 TEST_F(Gestures, APolylineGoesOnOnlyFromItsEndAndInItsColour) {

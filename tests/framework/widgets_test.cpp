@@ -134,6 +134,18 @@ TEST_F(Widgets, AListPreviewsAnEntryAndEntersItOnTheSecondTap) {
     for (const Object* entry : list.Content->children()) EXPECT_FALSE(entry->Find("select")->IsActive());
 }
 
+// The old entries are still there until the frame ends.
+TEST_F(Widgets, AListFilledAgainAsItIsClearedMarksItsNewEntry) {
+    ItemList& list = MakeList();
+    list.Clear();
+    for (const bool selected : {false, true, false}) list.Add({}, selected);
+    list.Show();
+    Step();
+    const auto& entries = list.Content->children();
+    ASSERT_EQ(entries.size(), 3U);
+    for (size_t i = 0; i < entries.size(); ++i) EXPECT_EQ(entries[i]->Find("select")->IsActive(), i == 1) << i;
+}
+
 TEST_F(Widgets, ADragAfterALongPressMovesAnEntryOnlyInAListThatSorts) {
     ItemList& list = MakeList();
     const Object& first = *list.Content->children().front();

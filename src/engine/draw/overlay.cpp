@@ -14,7 +14,7 @@ struct Marks {
     struct Writing {
         Rect area;
         std::string text;
-        Rgba color;
+        TextStyle style;
     };
     struct Stroke {
         std::vector<Vec2> points;
@@ -34,8 +34,8 @@ struct Marks {
 
 }  // namespace
 
-void Text(const Rect& area, std::string text, Rgba color) {
-    Marks::OfThisFrame().writings.push_back({area, std::move(text), color});
+void Text(const Rect& area, std::string text, const TextStyle& style) {
+    Marks::OfThisFrame().writings.push_back({area, std::move(text), style});
 }
 
 void Line(Vec2 from, Vec2 to, Rgba color) { Marks::OfThisFrame().strokes.push_back({{from, to}, color}); }
@@ -57,9 +57,8 @@ void Draw(DrawList& list, const Affine& worldToScreen) {
     for (const auto& [points, color] : marks.strokes)
         list.Line(Picture::White(), worldToScreen, points, width, width, {color});
 
-    const TextStyle style{.size = std::max(12.0f, std::round(float(list.size().y) / 80)), .outline = 1.5f};
-    for (const auto& [area, text, color] : marks.writings) {
-        list.Text({text, style, TextAlign::Left, area.Size().x}, {}, {area.min.x, area.max.y}, {color});
+    for (const auto& [area, text, style] : marks.writings) {
+        list.Text({text, style, TextAlign::Left, area.Size().x}, {}, {area.min.x, area.max.y}, {});
     }
 }
 

@@ -15,7 +15,9 @@ struct Photographer : Component {
     explicit Photographer(std::filesystem::path file) : file(std::move(file)) {}
 
     void OnFrame() override { CaptureScreen(file); }
-    void OnFrameEnd() override { Overlay::Text({{0, 0}, {90, 160}}, std::string(40, '#'), {1, 0, 0, 1}); }
+    void OnFrameEnd() override {
+        Overlay::Text({{0, 0}, {90, 160}}, std::string(40, '#'), {.size = 12, .fill = {1, 0, 0, 1}});
+    }
 
     std::filesystem::path file;
 };
