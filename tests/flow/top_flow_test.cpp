@@ -1,3 +1,4 @@
+#include "data/game_env.h"
 #include "data/level_design_manager.h"
 #include "data/master_manager.h"
 #include "engine/anim/tween_player.h"
@@ -92,6 +93,18 @@ TEST(TopFlow, TheDevelopersWayToTheMapChoosesALevelWhenThereIsNone) {
     play.Choose("GoChapterMap");
     EXPECT_EQ(play.levelId(), FirstOfTutorial());
     EXPECT_TRUE(play.CanReach("unclear"));
+}
+
+TEST(TopFlow, ALevelThatIsNotInTheDatabaseIsNotSetUpAndTheMapTakesOneThatIs) {
+    FrontPlay play;
+    play.EnterMap();
+    GameEnv::Instance()->numLevelId = 424242;
+    GameEnv::Instance()->OnRestartButton(false);
+    play.Settle();
+    EXPECT_EQ(play.log.Count("There is no level 424242 to set up"), 1);
+    EXPECT_EQ(play.mode(), Mode::ChapterMapUI);
+    EXPECT_TRUE(LevelDesignManager::Instance()->isLevelInit(play.levelId()));
+    EXPECT_TRUE(play.CanReach("stagetile/unclear"));
 }
 
 TEST(TopFlow, AClearPaysForEachStarOnce) {
