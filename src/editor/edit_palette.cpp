@@ -6,8 +6,8 @@
 #include "engine/ui/label.h"
 #include "engine/ui/toggle.h"
 #include "framework/collections.h"
-#include "framework/image_manager.h"
 #include "stage/deck_manager.h"
+#include "stage/status_manager.h"
 
 namespace hx {
 namespace {
@@ -45,10 +45,6 @@ EntryLooks LooksOf(LevelMapObject first) {
     const UnitDataPtr unit = DeckManager::Instance()->GetUnit(pair.color());
     if (!unit) return {.label = "出現しない", .isUsable = false};
     return {unit->blockName, unit->blockPicture, unit->color};
-}
-
-void SetEditImage(Image& image, const std::string& pictureName) {
-    image.sprite = ImageManager::GetNormaSprite(pictureName.empty() ? "block_n" : pictureName);
 }
 
 }  // namespace
@@ -98,7 +94,7 @@ void EditPalette::ChangePalette(MapLayer layer, int add) {
     const std::string text = Format("{0}:{1}", entry.front().ToLetter(), looks.label);
     Log::Info("{0}:{1}", text, looks.picture);
     toggle.Find("Text").Get<Label>().text = text;
-    SetEditImage(toggle.Find("Image").Get<Image>(), looks.picture);
+    StatusManager::SetEditImage(toggle.Find("Image"), looks.picture);
     toggle.Find("Image").Scale(looks.tile ? emblemScale : 1);
     for (Object* tile : toggle.Find("Tiles")->children())
         tile->SetActive(ParseEnum<Block::Color>(tile->name) == looks.tile);

@@ -25,6 +25,10 @@ public:
 
     // Builds the entries from the registry of map letters, and chooses Mid.
     void Init();
+    // Sorts the registry into the layers' entries.
+    void ChangePaletteList();
+    // Moves the layer on by add entries and shows the one it comes to.
+    void ChangePalette(MapLayer layer, int add);
 
 private:
     struct Palette {
@@ -33,8 +37,6 @@ private:
         size_t index = 0;
     };
 
-    void ChangePaletteList();
-    void ChangePalette(MapLayer layer, int add);
     void OnLayerToggle(MapLayer layer, bool isOn);
     Palette& PaletteOf(MapLayer layer) { return palettes[size_t(layer)]; }
 

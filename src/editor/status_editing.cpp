@@ -1,7 +1,9 @@
 #include "editor/edit_palette.h"
 #include "engine/core/log.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "framework/image_manager.h"
 #include "stage/status_manager.h"
 
 namespace hx {
@@ -32,13 +34,25 @@ void StatusManager::DebugEditUIView(bool isView) {
 void StatusManager::InitEditPalette() { editPalette->Init(); }
 
 std::optional<MapLayer> StatusManager::GetNowEditPaletteLayer() const {
-    Log::Info("GetNowEditPaletteLayer:{0}", editPalette->paletteLayer);
-    return editPalette->paletteLayer;
+    Log::Info("GetNowEditPaletteLayer:{0}", paletteLayer());
+    return paletteLayer();
 }
 
 const std::vector<LevelMapObject>* StatusManager::GetNowEditPaletteObjects() const {
-    Log::Info("GetNowEditPaletteObjects:{0}", DumpOf(editPalette->paletteObjects));
-    return editPalette->paletteObjects;
+    Log::Info("GetNowEditPaletteObjects:{0}", DumpOf(paletteObjects()));
+    return paletteObjects();
+}
+
+std::optional<MapLayer> StatusManager::paletteLayer() const { return editPalette->paletteLayer; }
+
+const std::vector<LevelMapObject>* StatusManager::paletteObjects() const { return editPalette->paletteObjects; }
+
+void StatusManager::ChangePaletteList() { editPalette->ChangePaletteList(); }
+
+void StatusManager::ChangePalette(MapLayer layer, int add) { editPalette->ChangePalette(layer, add); }
+
+void StatusManager::SetEditImage(const Ref<Image>& img, const std::string& pictureName) {
+    if (img) img->sprite = ImageManager::GetNormaSprite(pictureName.empty() ? "block_n" : pictureName);
 }
 
 }  // namespace hx

@@ -20,6 +20,7 @@
 namespace hx {
 
 class EditPalette;
+class Image;
 class Label;
 class Skill;
 enum class MapLayer;
@@ -145,6 +146,13 @@ public:
     std::optional<MapLayer> GetNowEditPaletteLayer() const;
     // Null while the chosen entry cannot be painted.
     const std::vector<LevelMapObject>* GetNowEditPaletteObjects() const;
+    // The palette's own state and steps, handed on to it.
+    std::optional<MapLayer> paletteLayer() const;
+    const std::vector<LevelMapObject>* paletteObjects() const;
+    void ChangePaletteList();
+    void ChangePalette(MapLayer layer, int add);
+    // A picture of the goal icons on img, the plain block when the name is empty; nothing without an image.
+    static void SetEditImage(const Ref<Image>& img, const std::string& pictureName);
     Ref<Label> txtEditInfo;
 
 private:

@@ -1,10 +1,14 @@
+#include "data/game_env.h"
 #include "data/level_design_manager.h"
 #include "data/master_manager.h"
+#include "engine/anim/tween_player.h"
 #include "engine/core/time.h"
 #include "engine/ui/image.h"
+#include "engine/ui/label.h"
 #include "flow/load_screen.h"
 #include "flow/puzzle_main.h"
 #include "flow/screens/chapter_canvas.h"
+#include "flow/screens/game_event_canvas.h"
 #include "flow/screens/hud_canvas.h"
 #include "play/front_play.h"
 #include "stage/status_manager.h"
@@ -91,6 +95,18 @@ TEST(TopFlow, TheDevelopersWayToTheMapChoosesALevelWhenThereIsNone) {
     EXPECT_TRUE(play.CanReach("unclear"));
 }
 
+TEST(TopFlow, ALevelThatIsNotInTheDatabaseIsNotSetUpAndTheMapTakesOneThatIs) {
+    FrontPlay play;
+    play.EnterMap();
+    GameEnv::Instance()->numLevelId = 424242;
+    GameEnv::Instance()->OnRestartButton(false);
+    play.Settle();
+    EXPECT_EQ(play.log.Count("There is no level 424242 to set up"), 1);
+    EXPECT_EQ(play.mode(), Mode::ChapterMapUI);
+    EXPECT_TRUE(LevelDesignManager::Instance()->isLevelInit(play.levelId()));
+    EXPECT_TRUE(play.CanReach("stagetile/unclear"));
+}
+
 TEST(TopFlow, AClearPaysForEachStarOnce) {
     FrontPlay play;
     play.EnterStage();
@@ -133,16 +149,32 @@ TEST(TopFlow, TheLastLevelLeadsNowhere) {
     EXPECT_TRUE(play.CanReach("ReturnMap"));
 }
 
-TEST(TopFlow, TalksThatAreDueTogetherFollowEachOtherAndPassOverLinesWithoutText) {
+// What the bubble of a speaker shows, or nothing while it is hidden.
+std::string Bubble(const Ref<TweenPlayer>& typing) {
+    const Object& text = typing->object();
+    return text.IsActive() ? text.Get<Label>()->text : "";
+}
+
+TEST(TopFlow, TalksThatAreDueTogetherFollowEachOtherAndALineWithoutTextChangesNothing) {
     FrontPlay play;
     auto& talks = Level(FirstOfTutorial()).tutorialEvents;
-    talks.push_back(talks.front());
-    talks.back().lines.front().textId = "ui.NoSuchText";
+    GameEventData second = talks.front();
+    GameEvent silent = second.lines.front();
+    silent.textId = "ui.NoSuchText";
+    second.lines = {silent, second.lines[0], silent, second.lines[1]};
+    talks.push_back(second);
     play.StartLevel(FirstOfTutorial());
     play.Wait(2);
 
-    for (const char* line : {"be typed.", "Mind the goal.", "Mind the goal."}) {
-        ASSERT_TRUE(play.Shows(line));
+    const std::string first = "A first line, long enough to take a moment to be typed.", mind = "Mind the goal.";
+    // The witch's bubble and the cat's, after each tap. The second talk's silent lines leave the witch's bubble as
+    // it was: the first of them, before she has said anything, takes a tap to reach its end.
+    const std::vector<std::pair<std::string, std::string>> shown{{first, ""}, {"", mind},  {"", ""},  {"", ""},
+                                                                 {first, ""}, {first, ""}, {"", mind}};
+    for (size_t tap = 0; tap < shown.size(); ++tap) {
+        ASSERT_EQ(play.mode(), Mode::GameEvent) << tap;
+        const auto talk = GameEventCanvas::Instance();
+        EXPECT_EQ(std::pair(Bubble(talk->witchTextAnime), Bubble(talk->catTextAnime)), shown[tap]) << tap;
         EXPECT_EQ(Scene::Current().Find("Talk")->alpha, 1);
         play.Tap({5, 640});
         play.Wait(2);

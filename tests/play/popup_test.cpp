@@ -3,7 +3,10 @@
 #include "data/level_design_manager.h"
 #include "data/master_manager.h"
 #include "engine/draw/bitmap.h"
+#include "engine/ui/button.h"
 #include "flow/facebook_manager.h"
+#include "flow/screens/popup_canvas.h"
+#include "framework/aspect_manager.h"
 #include "play/front_play.h"
 
 namespace hx {
@@ -109,7 +112,8 @@ TEST(Popup, TheDeveloperRowStepsThroughTheLevelsAndSharesThePictureItTook) {
     play.PressKey(Key::Escape);
     play.Click("Share");
     play.Step(2);
-    EXPECT_THAT(play.Controls(), testing::IsEmpty());
+    EXPECT_FALSE(PopupCanvas::Instance()->IsOpen());
+    EXPECT_FALSE(play.CanReach("ConfigPanel"));
     play.Wait(2);
     ASSERT_THAT(play.opened(), testing::ElementsAre(testing::MatchesRegex(".*/[0-9]{8}-[0-9]{6}-720x1280.png")));
     EXPECT_EQ(Bitmap::ReadPng(play.opened()[0]).size, glm::ivec2(720, 1280));
@@ -118,6 +122,27 @@ TEST(Popup, TheDeveloperRowStepsThroughTheLevelsAndSharesThePictureItTook) {
     play.Choose("DevPopup/Next");
     EXPECT_EQ(play.levelId(), next);
     EXPECT_EQ(play.mode(), Mode::ChapterMapUI);
+}
+
+TEST(Popup, TheShareLeavesTheInputAsItFoundIt) {
+    FrontPlay play({.isDev = true});
+    play.EnterStage();
+    play.PressKey(Key::Escape);
+    const Node row = Node(PopupCanvas::Instance()->object()).Find("ConfigCopy/DevPopup");
+    for (const bool isStopped : {false, true}) {
+        if (isStopped) {
+            AspectManager::Instance()->StopEventSystem();
+            row.Find("Share").Get<Button>().onClick();
+        } else {
+            play.Click("Share");
+        }
+        play.Step(2);
+        EXPECT_EQ(play.Controls().empty(), isStopped) << "during the capture";
+        play.Wait(2);
+        EXPECT_TRUE(PopupCanvas::Instance()->IsOpen());
+        EXPECT_EQ(play.Controls().empty(), isStopped) << "after the share";
+    }
+    EXPECT_EQ(play.opened().size(), 2);
 }
 
 TEST(Popup, SignInIsOfferedOnlyWhenSwitchedOnAndHoldsTheInputUntilItIsAnswered) {

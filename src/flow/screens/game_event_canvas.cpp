@@ -55,17 +55,16 @@ void GameEventCanvas::OnFrame() {
 }
 
 void GameEventCanvas::StartLine() {
-    // A line without a text would wait for the end of a typing that never began, so it is passed over.
-    for (; eventLine < lines.size(); ++eventLine) {
-        const GameEvent& line = lines[eventLine];
-        Log::Info("id:{0}, speaker:{1}", line.textId, line.speaker);
-        if (!ChangeText(line)) continue;
-        phase = Phase::EventWait;
+    if (eventLine >= lines.size()) {
+        result = GameEventResult::Finish;
+        anime->Trigger(TrgOut);
+        phase = Phase::FinishIdle;
         return;
     }
-    result = GameEventResult::Finish;
-    anime->Trigger(TrgOut);
-    phase = Phase::FinishIdle;
+    const GameEvent& line = lines[eventLine];
+    Log::Info("id:{0}, speaker:{1}", line.textId, line.speaker);
+    ChangeText(line);
+    phase = Phase::EventWait;
 }
 
 void GameEventCanvas::TakeTap() {
@@ -75,15 +74,14 @@ void GameEventCanvas::TakeTap() {
     phase = Phase::EventStart;
 }
 
-bool GameEventCanvas::ChangeText(const GameEvent& ev) {
+void GameEventCanvas::ChangeText(const GameEvent& ev) {
     const auto player = PlayerDataManager::Instance();
     const LocaleTextText* text = player ? player->GetLocaleTextText(ev.textId) : nullptr;
-    if (!text) return false;
+    if (!text) return;
     image->sprite(ev.image);
     image->SetActive(bool(ev.image));
     TriggerTarget(ev);
     Speak(ev, text->mainText);
-    return true;
 }
 
 void GameEventCanvas::Speak(const GameEvent& ev, const std::string& text) {
@@ -103,7 +101,12 @@ bool GameEventCanvas::isTalkEnd(GameEvent::Speaker speaker) const {
 }
 
 void GameEventCanvas::skipTalk(GameEvent::Speaker speaker) {
-    (speaker == GameEvent::Speaker::猫 ? catTextAnime : witchTextAnime)->Complete();
+    const bool isCat = speaker == GameEvent::Speaker::猫;
+    const TweenPlayer& typing = isCat ? *catTextAnime : *witchTextAnime;
+    // A bubble that has not spoken yet has nothing to type, so it is at its end: without this a line that has no text
+    // would hold the talk for good.
+    if (!typing.IsPlaying()) return (isCat ? talkEndMarkCat : talkEndMarkWitch)->SetActive(true);
+    typing.Complete();
 }
 
 }  // namespace hx

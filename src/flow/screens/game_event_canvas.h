@@ -31,8 +31,8 @@ public:
     void Restart() override;
     std::optional<GameEventResult> GetGameEventResult() const { return result; }
 
-    // False, with nothing changed, when the line has no text.
-    bool ChangeText(const GameEvent& ev);
+    // Changes nothing when the line has no text.
+    void ChangeText(const GameEvent& ev);
     bool isTalkEnd(GameEvent::Speaker speaker) const;
     void skipTalk(GameEvent::Speaker speaker);
 

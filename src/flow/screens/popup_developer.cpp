@@ -9,7 +9,6 @@
 #include "engine/ui/label.h"
 #include "flow/puzzle_main.h"
 #include "flow/screens/popup_canvas.h"
-#include "framework/aspect_manager.h"
 #include "framework/debug.h"
 
 namespace hx {
@@ -48,11 +47,10 @@ void PopupCanvas::StepToLevel(Ref<Button> button, int levelId) {
 Routine PopupCanvas::CaptureAndShare() {
     const auto debug = Qento::Debug::Instance();
     if (!GameEnv::Instance() || !debug) co_return;
+    // Input is left as it is: a wait that has stopped it must find it stopped.
     const auto showPopup = [this](bool isShown) {
         configCopy->SetActive(isShown);
         configPanel->SetActive(isShown);
-        const auto aspect = AspectManager::Instance();
-        isShown ? aspect->StartEventSystem() : aspect->StopEventSystem();
     };
 
     const bool wasDebugPrint = std::exchange(debug->isDebugPrint, true);

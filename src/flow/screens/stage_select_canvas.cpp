@@ -9,12 +9,16 @@
 
 namespace hx {
 
+void StageSelectButtonCtrl::InitComponent() {
+    lvlMan = LevelDesignManager::Instance();
+    nameCompo = Node(object()).Find("Name");
+    descCompo = Node(object()).Find("Desc");
+}
+
 void StageSelectButtonCtrl::Create(int levelId) {
-    const auto levels = LevelDesignManager::Instance();
-    const Node root = object();
-    root.Find("Name").Get<Label>().text =
-        Format("{0}{1}", levels->isLevelModified(levelId) ? "*" : "", levels->GetLevelName(levelId));
-    root.Find("Desc").Get<Label>().text = levels->GetLevelDescription(levelId);
+    if (!lvlMan || !nameCompo || !descCompo) InitComponent();
+    nameCompo->text = Format("{0}{1}", lvlMan->isLevelModified(levelId) ? "*" : "", lvlMan->GetLevelName(levelId));
+    descCompo->text = lvlMan->GetLevelDescription(levelId);
 }
 
 void StageSelectCanvas::Restart() {

@@ -7,10 +7,21 @@
 
 namespace hx {
 
+class Label;
+class LevelDesignManager;
+
 // One level in the developer's stage list.
 class StageSelectButtonCtrl : public Component {
 public:
+    // Finds the manager and the two texts.
+    void InitComponent();
     void Create(int levelId);
+
+private:
+    void OnStart() override { InitComponent(); }
+
+    Ref<LevelDesignManager> lvlMan;
+    Ref<Label> nameCompo, descCompo;
 };
 
 // The developer's flat list of all levels.

@@ -28,6 +28,7 @@ void TitleCanvas::Restart() {
     titlephase = TitlePhase::Init;
     result.reset();
     GameEnv::Instance()->AddDebugMenuListener(this);
+    InitCommand();
 }
 
 void TitleCanvas::ChangeDebugMenu(bool isDebugMenu) { GoDevelopButton->object().SetActive(isDebugMenu); }
@@ -70,19 +71,25 @@ void TitleCanvas::QueueKeys() {
 }
 
 void TitleCanvas::AddCommand(Trg trg) {
+    InitCommand();
     if (std::exchange(preFrame, Time::Frame()) == Time::Frame()) return;
-    command.push_back(trg);
-    if (command.size() > commandLimit) command.pop_front();
+    command->push_back(trg);
+    if (command->size() > commandLimit) command->pop_front();
+}
+
+void TitleCanvas::InitCommand() {
+    if (!command) command.emplace();
 }
 
 bool TitleCanvas::isCheckCommand(std::span<const Trg> chkCmd) {
-    auto at = command.begin();
+    if (!command) return false;
+    auto at = command->begin();
     for (const Trg code : chkCmd) {
-        at = std::find(at, command.end(), code);
-        if (at == command.end()) return false;
+        at = std::find(at, command->end(), code);
+        if (at == command->end()) return false;
         ++at;
     }
-    command.clear();
+    command->clear();
     PlayOneShot(Sound::成功ジングル);
     return true;
 }

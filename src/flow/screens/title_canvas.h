@@ -31,6 +31,8 @@ public:
 
     // Takes one code a frame.
     void AddCommand(Trg trg);
+    // Makes the queue when there is none; a queue that is there keeps what it holds.
+    void InitCommand();
     // Whether the codes were given in this order, with any others between them. A match uses up the queue.
     bool isCheckCommand(std::span<const Trg> chkCmd);
 
@@ -45,7 +47,7 @@ private:
     TitlePhase titlephase = TitlePhase::Init;
     std::optional<TitleResult> result;
     bool isTitleInit = false;
-    std::deque<Trg> command;
+    std::optional<std::deque<Trg>> command;
     int preFrame = -1;
 };
 
