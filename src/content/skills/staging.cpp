@@ -66,6 +66,4 @@ Places LeftToRight(Places places) {
     return places;
 }
 
-Picture TileOf(Block::Color color) { return Picture::Find("tile_" + ui::NameOf(ui::Hue(color))); }
-
 }  // namespace hx::fx

@@ -55,7 +55,6 @@ const Data& TuningOf(std::string_view className) {
 constexpr float SideOf(Vec2 place) { return place.x < 0 ? -1 : 1; }
 Vec2 CentreOf(const Places& places);
 Places LeftToRight(Places places);
-Picture TileOf(Block::Color color);
 
 }  // namespace fx
 
