@@ -61,14 +61,17 @@ struct Turn {
     std::set<std::string> looks;
     Names sounds;
     std::vector<std::string> rows{};
+    // For a second case of a class.
+    std::string name{};
 };
 
-void PrintTo(const Turn& turn, std::ostream* out) { *out << turn.className; }
+void PrintTo(const Turn& turn, std::ostream* out) { *out << turn.className << ' ' << turn.name; }
 
 // Three red blocks that stand alone, and a pair.
 const std::vector<std::string> someRed{"r..r..r", "", "", "", "....rr", ""};
 
-// One use each. The board holds no mech and no goal, so that nothing else makes a sound meanwhile.
+// One use each, at the start of its mode. No mech is on the board, and the goal is one that is not, so that nothing
+// else makes a sound meanwhile.
 const std::vector<Turn> turns{
     {"Shirayuki", {"Skill_Shirayuki", "SkillShow"}, {"スキル_白雪姫_小人登場", "スキル_白雪姫_小人がポーズ"}},
     {"ShirayukiDivision", {"Skill_ShirayukiDivision", "SkillShow"}, {}},
@@ -85,8 +88,11 @@ const std::vector<Turn> turns{
     {"Jack", {"Skill_Jack", "SkillShow"}, {"スキル_ジャック"}},
     {"Jinn", {}, {}},
     {"Neko", {"Skill_Neko", "SkillShow"}, {"キラキラ移動音"}, someRed},
+    // With no block of his colour left the paw only goes.
+    {"Neko", {"Skill_Neko"}, {}, {}, "WithNothingToStamp"},
     {"Alice", {}, {}},
     {"Doracula", {"Skill_Doracula"}, {}, {"R...Ｇ"}},
+    {"Doracula", {"Skill_Doracula"}, {}, {}, "WithNoneToBite"},
     {"Pino", {}, {}, someRed},
     {"Goku", {}, {}, someRed},
     {"Issun", {}, {}},
@@ -124,8 +130,10 @@ TEST_P(SkillTurn, ShowsAndSoundsWhatItsEffectDoesAndThenLeavesTheStageClear) {
     EXPECT_EQ(Looks(), turn.className == std::string("CinderellaTime") ? turn.looks : std::set<std::string>{});
 }
 
-INSTANTIATE_TEST_SUITE_P(Skill, SkillTurn, testing::ValuesIn(turns),
-                         [](const auto& info) { return std::string(info.param.className); });
+INSTANTIATE_TEST_SUITE_P(Skill, SkillTurn, testing::ValuesIn(turns), [](const auto& info) {
+    const Turn& turn = info.param;
+    return turn.className + (turn.name.empty() ? "" : "_" + turn.name);
+});
 
 TEST(SkillTurn, TheHeartSkillSendsItsDwarfWithoutASound) {
     const auto listener = std::make_shared<Listener>();
