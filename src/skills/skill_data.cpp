@@ -18,7 +18,6 @@ void SkillData::Fields(Archive& a) {
     a("スキルターン数", スキルターン数);
     a("hasNeedDecideSkill", hasNeedDecideSkill);
     a("hasTraceSkill", hasTraceSkill);
-    a("flourish", flourish);
     OwnFields(a);
 }
 

@@ -34,9 +34,6 @@ struct SkillData {
     bool hasNeedDecideSkill = false;
     bool hasTraceSkill = false;
 
-    // A Flourish, for a skill that acts without an effect to wait for. It may be absent.
-    Template flourish;
-
     void Fields(Archive& a);
 
 private:

@@ -2,7 +2,6 @@
 
 #include "board/block_ctrl.h"
 #include "data/unit_data.h"
-#include "skills/flourish.h"
 #include "skills/skill_effect_controller.h"
 #include "stage/stage_manager.h"
 
@@ -26,21 +25,6 @@ void StandardSkill::RemoveEffects() {
         if (effectObject) effectObject->Destroy();
     }
     effect = nullptr;
-}
-
-Blocks StandardSkill::ShowOn(Blocks blocks, int detail) const {
-    if (!skillData->flourish) return blocks;
-    auto& flourish = Spawn<Flourish>(skillData->flourish);
-    for (const auto& block : blocks) {
-        if (!block) continue;
-        flourish.places.push_back(Block::m2r(block->addr()));
-        flourish.colors.push_back(block->color);
-    }
-    flourish.detail = detail;
-    if (unitData) flourish.head = Picture::Find(unitData->picture2);
-    flourish.perform(flourish);
-    flourish.object().Destroy();
-    return blocks;
 }
 
 void StandardSkill::AimAt(const Blocks& targets) const {

@@ -25,9 +25,6 @@ protected:
     // The same for a SkillEffectController, which becomes `effect`.
     void PlayEffect(const Template& recipe);
     void RemoveEffects();
-    // Plays the flourish of its data on the blocks, and hands them on. With none, it shows that there was nothing to
-    // do.
-    Blocks ShowOn(Blocks blocks, int detail = 0) const;
 
     // Sends the end points to the targets, as far as the effect has any.
     void AimAt(const Blocks& targets) const;

@@ -41,7 +41,8 @@ std::vector<std::string> FilledRows(std::vector<std::string> rows) {
 
 }  // namespace
 
-Play::Play(Level level, const std::function<void(Play&)>& prepare, uint64_t seed) : StageDriver({.seed = seed}) {
+Play::Play(Level level, const std::function<void(Play&)>& prepare, uint64_t seed, std::shared_ptr<AudioDevice> audio)
+    : StageDriver({.seed = seed, .audio = std::move(audio)}) {
     Boot();
     if (prepare) prepare(*this);
     level.rows = FilledRows(level.rows);

@@ -23,7 +23,8 @@ public:
     using Level = lab::LevelDraft;
 
     // `prepare` runs before the stage starts, and can set rules, equip units and stock boosters.
-    explicit Play(Level level, const std::function<void(Play&)>& prepare = {}, uint64_t seed = 1);
+    explicit Play(Level level, const std::function<void(Play&)>& prepare = {}, uint64_t seed = 1,
+                  std::shared_ptr<AudioDevice> audio = {});
 
     // Each of these plays to the end of all that it sets off.
     void TapCell(Cell cell);

@@ -18,14 +18,15 @@ Play::Level LevelOf(std::vector<std::string> rows, std::vector<Play::Level::Goal
 }  // namespace
 
 SkillPlay::SkillPlay(const std::string& className, std::vector<std::string> rows,
-                     const std::function<void(Play&)>& prepare, std::vector<Level::Goal> goals, uint64_t seed)
+                     const std::function<void(Play&)>& prepare, std::vector<Level::Goal> goals, uint64_t seed,
+                     std::shared_ptr<AudioDevice> audio)
     : Play(
           LevelOf(std::move(rows), std::move(goals)),
           [&](Play& play) {
               play.Equip({className});
               if (prepare) prepare(play);
           },
-          seed) {}
+          seed, std::move(audio)) {}
 
 Changes SkillPlay::StartMode() {
     TouchCell({0, topRow});

@@ -32,7 +32,7 @@ public:
     // The rows are those below the top one, as for Play.
     explicit SkillPlay(const std::string& className, std::vector<std::string> rows = {},
                        const std::function<void(Play&)>& prepare = {}, std::vector<Level::Goal> goals = {},
-                       uint64_t seed = 1);
+                       uint64_t seed = 1, std::shared_ptr<AudioDevice> audio = {});
 
     // Each makes a move, and gives what the mode skill's turn in it did to the board, before anything fell.
     Changes StartMode();

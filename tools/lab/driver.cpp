@@ -55,6 +55,7 @@ void Driver::Restart() {
                                                 .assetDir = AssetFolder(),
                                                 .dataDir = options.dataDir,
                                                 .store = options.store,
+                                                .audio = options.audio,
                                                 .http = options.http,
                                                 .desktop = std::make_shared<StandInDesktop>(*this),
                                                 .device = {.appVersion = std::string(ProgramVersion())},

@@ -31,6 +31,8 @@ public:
         // Stands in for the store that the data folder would give.
         std::shared_ptr<SettingsStore> store;
         std::shared_ptr<HttpClient> http;
+        // Hears what the game plays. Without one it plays to no one.
+        std::shared_ptr<AudioDevice> audio;
         std::function<void(Engine&)> start = StartGame;
         FrameRunner runFrame;
     };

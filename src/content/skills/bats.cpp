@@ -42,38 +42,6 @@ void BuildBomber(Node root) {
     anim::Sway(Sprite(root.Find("Body"), "Bomb", "prop_bomb").Scale(1.1f), 14, 0.5f);
 }
 
-// The victim's hearts fly to the count of moves.
-void Bite(const Flourish& on) {
-    const Vec2 cell = on.places.front();
-    const Vec2 moves = HUDCanvas::Instance()->movesNumber->object().WorldPosition();
-    const Show show(1.5f);
-    show.Veil({0, 0.35f}, Rgba::Hex(0x4a0620), 0.4f);
-    show.Hit(0, cell, blood);
-    show.Ring(0, cell, blood, 3);
-    show.Burst(0, cell, Sparks(12, blood));
-    show.Burst(0.3f, cell, Smoke(8, dusk));
-    for (int i = 0; i < on.detail; ++i) {
-        const Vec2 aside = cell + Vec2{0.7f * (float(i) - float(on.detail - 1) / 2), 0.9f};
-        const Span flight{0.3f + 0.08f * float(i), 0.7f + 0.08f * float(i)};
-        Actor& heart = show.Prop("icon_heart", cell).Size(1.2f).PopIn(0).Move({0, 0.25f}, aside, Ease::OutBack);
-        show.Trail(flight, heart.Move(flight, moves, Ease::InQuad).FadeOut(flight.to, 0), Glitter(blood));
-        show.Ring(flight.to, moves, blood, 3);
-    }
-    show.Sound(0, "flourish_bite");
-}
-
-void BombDrop(const Flourish& on) {
-    const Vec2 cell = on.places.front();
-    const Show show(0.8f);
-    show.Hit(0, cell);
-    show.Burst(0, cell, Smoke(6, dusk));
-    Bat(show, cell + aboveBomb)
-        .Size(batSize)
-        .Move({0, 0.55f}, cell + Vec2{-2 * SideOf(cell), 3}, Ease::InQuad)
-        .FadeOut(0.35f);
-    show.Sound(0, "flourish_fuse");
-}
-
 void TakeWing(const Show& show, float time, Vec2 cell, int count) {
     for (int i = 0; i < count; ++i) {
         const Vec2 away = cell + Direction(30 + 360 * float(i) / float(count)) * 1.9f;
@@ -103,26 +71,14 @@ void Masquerade(const Places& cells) {
     TakeWing(show, swarmSettles, cell, 5);
 }
 
-void Unmasking(const Flourish& on) {
-    const Show show(0.8f);
-    for (const Vec2 cell : on.places) {
-        TakeWing(show, 0, cell, 4);
-        show.Ring(0, cell, ui::paleGold, 2.4f);
-    }
-    show.Sound(0, "flourish_poof");
-}
-
 }  // namespace
 
 void AddBatEffects(Templates& templates) {
     templates.Add("Skill_Doracula", BuildHunter);
-    templates.Add("Flourish_Bite", OnBlocks(Bite));
     templates.Add("Skill_BatBomb", BuildBomber);
-    templates.Add("Flourish_BombDrop", OnBlocks(BombDrop));
     templates.Add("Skill_BatUnit", Effect({.screen = Cues{.trigger = "TrgOut", .end = 0.2f},
                                            .objects = {{.end = swarmSettles - endLag}}},
                                           Masquerade));
-    templates.Add("Flourish_Unmasking", OnBlocks(Unmasking));
 }
 
 }  // namespace hx

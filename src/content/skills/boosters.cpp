@@ -26,7 +26,7 @@ void Hammer(const Places& cells) {
     show.Ring(hammerHit, cell, white, 2.6f);
     show.Burst(hammerHit, cell, Sparks(14, ui::gold, 700));
     show.Shake(hammerHit, 0.1f);
-    show.Sound(hammerHit, "flourish_hammer");
+    show.Sound(hammerHit, "booster_hammer");
 }
 
 // It draws a circle of sparks, and touches the block with its star.
@@ -43,7 +43,7 @@ void Wand(const Places& cells) {
     wand.Move({0.03f, 0.3f}, cell + Vec2{-0.5f * SideOf(cell), 0.9f}, Ease::OutCubic).PopOut(0.18f);
     show.Trail({0, wandTouch}, wand, Glitter(pink, 110));
     show.Hit(wandTouch, cell, pink);
-    show.Sound(0, "flourish_wand");
+    show.Sound(0, "booster_wand");
 }
 
 float GatherSeconds() {

@@ -83,7 +83,6 @@ std::vector<Actor*> Muster(const Show& show) {
         Actor& lantern = show.Light("fx_glow", {-2.2f, 2.6f}, ui::paleGold.WithAlpha(0.42f)).Size(size);
         lantern.FadeIn(0.6f, 0.3f).Spiral({0.6f, minersAimed}, {0, 0.5f}, -1.6f).FadeOut(minersAimed - 0.1f);
     }
-    show.Sound(0, "flourish_miners");
     return crew;
 }
 
@@ -104,7 +103,6 @@ void SendMiners(const Show& show, const std::vector<Actor*>& crew, const SkillEf
         Dig(show, dwarf, cell, minersHit);
         show.Burst(minersHit, cell, Scatter({"prop_ice_shard", "mech_coin_1"}, 5, 48));
     }
-    show.Sound(minersHit, "flourish_pickaxe");
     show.Shake(minersHit, 0.05f);
 }
 
@@ -124,19 +122,12 @@ void BuildHeartDwarf(Node root) {
     anim::Sway(Sprite(root, "Dwarf", "prop_dwarf0_a").At(onTile).Scale(dwarfSize), 14, 0.3f);
 }
 
-void Pickaxe(const Flourish& on) {
-    const Show show(0.6f);
-    for (const Vec2 cell : on.places) Chips(show, 0, cell);
-    show.Sound(0, "flourish_pickaxe");
-}
-
 }  // namespace
 
 void AddDwarfEffects(Templates& templates) {
     templates.Add("Skill_Shirayuki", Effect({.screen = Cues{.hit = raidHit, .end = raidHit + 0.3f}}, Raid));
     templates.Add("Skill_ShirayukiDivision", BuildMiners);
     templates.Add("Skill_HeartDwarf", BuildHeartDwarf);
-    templates.Add("Flourish_Pickaxe", OnBlocks(Pickaxe));
 }
 
 }  // namespace hx

@@ -38,73 +38,6 @@ void SumoStomp(const Places& cells) {
     show.Shake(stomp, 0.2f);
 }
 
-// The dog bounds along the lowest blocks, and the pheasant skims the highest.
-void Dash(const Show& show, const Places& cells, Picture beast, float bound, Picture track) {
-    constexpr float seconds = 0.55f;
-    const float pace = seconds / float(cells.size());
-    Actor& runner = show.Prop(beast, cells.front()).Size(1.8f).PopIn(0, 0.1f).Rock(12, 0.28f).Hover(bound, 0.19f);
-    for (size_t i = 0; i < cells.size(); ++i) {
-        const float time = pace * float(i + 1);
-        runner.Move({time - pace, time}, {cells[i].x, Lerp(cells[i].y, CentreOf(cells).y, 0.6f)}, Ease::Linear);
-        show.Light(track, cells[i], ui::paleGold).Angle(-90).Size(1.1f).PopIn(time).FadeOut(time + 0.25f);
-        show.Burst(time, cells[i], Sparks(4, ui::gold));
-    }
-    runner.Hop({seconds, seconds + 0.3f}, 0.5f).PopOut(seconds + 0.2f);
-    show.Trail({0, seconds}, runner, Puffs(ui::cream, 40));
-    show.Beam({0, 0.45f}, cells.front(), cells.back(), 1.1f, ui::gold.WithAlpha(0.5f));
-}
-
-// Momotaro springs from his peach, and monkeys tumble down the four rays.
-void GreatCross(const Show& show) {
-    for (const Vec2 corner : {Vec2{-1, -1}, {-1, 1}, {1, -1}, {1, 1}}) {
-        const Vec2 end = corner * Vec2{4 * Block::xStep, 2 * Block::yStep};
-        show.Beam({0, 0.55f}, {}, end * 1.15f, 1.1f, ui::gold.WithAlpha(0.5f));
-        Actor& monkey = show.Prop("prop_monkey", {}).Size(1.35f).Move({0, 0.45f}, end, Ease::OutCubic).PopOut(0.6f);
-        show.Trail({0, 0.35f}, monkey.Turn({0, 0.45f}, -360 * corner.x, Ease::OutCubic), Glitter(ui::gold));
-    }
-    show.Light("fx_rays", {}, ui::paleGold).Size(2).PopIn(0).Turn({0, 1}, 60, Ease::Linear).FadeOut(0.55f);
-    show.Prop("unit_momotaro.2", {}).Size(0.7f).PopIn(0).Hop({0, 0.45f}, 0.7f).Squash(0.45f, 0.12f).PopOut(0.7f);
-    show.Burst(0, {}, Scatter({"prop_peach"}, 7, 70, 950));
-    show.Shake(0, 0.1f);
-}
-
-void ThreeCompanions(const Flourish& on) {
-    const Show show(1.3f);
-    show.Veil({0, 0.55f});
-    for (const Vec2 cell : on.places) show.Hit(0, cell);
-    switch (on.detail) {
-        case 2: return Dash(show, on.places, "prop_dog", 0.16f, "prop_paw_print");
-        case 1: return Dash(show, on.places, "prop_pheasant", 0.04f, "fx_spark");
-        default: return GreatCross(show);
-    }
-}
-
-// The jinn pours from his lamp, and blows his smoke over the wedge.
-void ThreeWishes(const Flourish& on) {
-    constexpr Rgba magic = Rgba::Hex(0xd9a6ff);
-    const Vec2 toward = glm::normalize(CentreOf(on.places) + Vec2{0.01f, 0});
-    const Vec2 jinn = -toward * 1.6f;
-    const Show show(1.4f);
-    show.Veil({0, 0.6f}, ui::plum);
-    for (const Vec2 cell : on.places) {
-        const float time = 0.05f * glm::length(cell);
-        show.Hit(0, cell, magic);
-        Actor& puff =
-            show.Prop("prop_smoke", cell).Tint(Lerp(white, magic, glm::length(cell) / 4)).Size(1.2f).PopIn(time, 0.14f);
-        puff.From(time)
-            .Move({0, 0.6f}, cell * 1.15f + toward * 0.4f, Ease::OutQuad)
-            .Turn({0, 0.6f}, 20 * cell.y)
-            .PopOut(0.3f, 0.25f);
-        show.Burst(time + 0.4f, cell, Sparks(2, ui::gold));
-    }
-    show.Light("fx_rays", jinn, magic).Size(2).PopIn(0).Turn({0, 1}, 60, Ease::Linear).FadeOut(0.6f);
-    Actor& figure = show.Prop("unit_jinn.2", jinn + Vec2{0, -1.4f}).Pivot({0, -170}).Size(0.85f).Face(toward.x);
-    figure.PopIn(0).Rock(5, 0.7f).PopOut(0.75f);
-    show.Ring(0, {}, magic, 7);
-    show.Shake(0, 0.12f);
-    show.Sound(0, "flourish_jinn");
-}
-
 // The emperor struts by, and a crown full of coins comes down.
 void GrandParade(const Places&) {
     constexpr Vec2 crownPlace{0, 1.3f};
@@ -123,7 +56,6 @@ void GrandParade(const Places&) {
     crown.Turn({-0.4f, 0}, 0).Squash(0).PopOut(0.45f);
     show.Burst(coronation, crownPlace, Scatter({"mech_coin_1", "mech_coin_spin_1"}, 26, 62, 950));
     show.Ring(coronation, crownPlace, ui::paleGold, 6);
-    show.Sound(0, "flourish_fanfare");
     show.Shake(coronation, 0.06f);
 }
 
@@ -134,8 +66,6 @@ void AddFolkTaleEffects(Templates& templates) {
                   Effect({.objects = {{.trigger = "TrgAttack", .hit = stomp - 0.02f, .end = stomp}}}, SumoStomp));
     templates.Add("Skill_King",
                   Effect({.objects = {{.trigger = "TrgAttack", .hit = coronation, .end = coronation}}}, GrandParade));
-    templates.Add("Flourish_Momotaro", OnBlocks(ThreeCompanions));
-    templates.Add("Flourish_Jinn", OnBlocks(ThreeWishes));
 }
 
 }  // namespace hx

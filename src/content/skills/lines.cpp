@@ -99,7 +99,6 @@ void MagicStaff(const Diagonal& line) {
     show.Prop(sageHead, SagePlace(line)).Size(sageSize).Squash(0).PopOut(span.to + 0.3f);
     Thrust(show, line, span, "prop_staff", "prop_staff_cap", ui::gold);
     show.Prop("prop_cloud", CloudPlace(line)).Size(1.3f).PopOut(span.to + 0.3f);
-    show.Sound(0, "flourish_staff");
     show.Shake(span.to - 0.05f, 0.07f);
 }
 

@@ -43,40 +43,12 @@ void ThousandNeedles(const Places& cells) {
     spent.Leap({0, 0.45f}, {3, 2}, -0.8f).Turn({0, 0.45f}, 540, Ease::Linear).PopOut(0.3f);
 }
 
-void SongOfFoam() {
-    const Show show(1.9f);
-    Flood(show, 0.7f, 0.3f);
-    Actor& mermaid = show.Prop("unit_mermaid.2", {-2.8f, -2.8f}).Size(0.7f).Angle(-8).PopIn(0);
-    mermaid.Leap({0, 1.1f}, {2.8f, -2.8f}, 2).Turn({0, 1.1f}, -35).PopOut(0.95f);
-    show.Trail({0, 1}, mermaid, Rising({"prop_note", "prop_bubble"}, 20, 64, {140, 140}));
-    for (const float time : {0.0f, 1.05f}) {
-        show.Burst(time, mermaid.PlaceAt(time), Scatter({"shard_bubble_2", "prop_bubble"}, 12, 44, 700));
-    }
-    show.Sound(0, "flourish_song");
-}
-
-// He rides the turtle across the board.
-void DragonPalaceTime() {
-    constexpr Span swim{0, 1.3f};
-    const Show show(2);
-    Flood(show, 0.9f, 0.3f);
-    const auto cross = [&](Picture picture, Vec2 offset) -> Actor& {
-        Actor& actor = show.Prop(picture, Vec2{-2.8f, -2.6f} + offset).FadeIn(0).Hover(0.12f, 0.65f).Rock(4, 0.65f);
-        return actor.Move(swim, Vec2{2.8f, -1.8f} + offset, Ease::Linear).FadeOut(swim.to - 0.2f);
-    };
-    cross("unit_urashima.2", {-0.15f, 1.4f}).Size(0.6f);
-    show.Trail(swim, cross("prop_turtle", {}).Size(2), Glitter(ui::gold, 40));
-    show.Sound(0, "flourish_palace");
-}
-
 }  // namespace
 
 void AddSeaEffects(Templates& templates) {
     templates.Add(
         "Skill_Harisenbon",
         Effect({.screen = untilOut, .objects = {{.hit = pufferPuff, .end = pufferHit - endLag}}}, ThousandNeedles));
-    templates.Add("Flourish_Mermaid", Anyway(SongOfFoam));
-    templates.Add("Flourish_Urashima", Anyway(DragonPalaceTime));
 }
 
 }  // namespace hx

@@ -43,16 +43,6 @@ Actor& Show::Light(Picture picture, Vec2 place, Rgba color) const {
     return Cast(body, {picture}, place);
 }
 
-void Show::Beam(Span span, Vec2 from, Vec2 to, float width, Rgba color) const {
-    const Picture beam = "fx_beam";
-    const Vec2 size = Vec2{glm::distance(from, to), width} * pixelsPerUnit / beam.size();
-    Light(beam, (from + to) / 2.0f, color)
-        .Angle(AngleOf(to - from))
-        .Size(size)
-        .FadeIn(span.from, 0)
-        .Grow(span, {size.x, 0}, Ease::InQuad);
-}
-
 void Show::Veil(Span span, Rgba color, float strength) const {
     constexpr float anyScreen = 2000;
     const Node veil = Sprite(root, "Veil", Picture::White(), veils, color).Scale(anyScreen).Alpha(0);

@@ -23,8 +23,6 @@ public:
     Actor& Prop(std::initializer_list<Picture> frames, Vec2 place) const;
     Actor& Prop(Picture picture, Vec2 place) const { return Prop({picture}, place); }
     Actor& Light(Picture picture, Vec2 place, Rgba color) const;
-    // A ray that reaches from one place to another at once, and thins out.
-    void Beam(Span span, Vec2 from, Vec2 to, float width, Rgba color) const;
     // Dims the stage, so that the props stand out.
     void Veil(Span span, Rgba color = ui::night, float strength = 0.56f) const;
     // A frame that closes on a cell, and holds it until it is hit.

@@ -5,9 +5,8 @@
 namespace hx {
 
 void AddSkillTemplates(Templates& templates) {
-    for (const auto add :
-         {AddBatEffects, AddBoosterEffects, AddClockEffect, AddDwarfEffects, AddFolkTaleEffects, AddLineEffects,
-          AddSeaEffects, AddSummonEffects, AddWinterEffects, AddWonderEffects, AddWoodlandEffects}) {
+    for (const auto add : {AddBatEffects, AddBoosterEffects, AddClockEffect, AddDwarfEffects, AddFolkTaleEffects,
+                           AddLineEffects, AddSeaEffects, AddWinterEffects, AddWonderEffects, AddWoodlandEffects}) {
         add(templates);
     }
 }

@@ -53,28 +53,6 @@ Template::Builder Effect(Parts parts, std::function<void(const Places&)> script)
     };
 }
 
-Template::Builder OnBlocks(std::function<void(const Flourish&)> script) {
-    return [script = std::move(script)](Node root) {
-        root.Add<Flourish>().perform = [script](const Flourish& on) {
-            on.places.empty() ? Shrug(on.head) : script(on);
-        };
-    };
-}
-
-Template::Builder Anyway(std::function<void()> script) {
-    return [script = std::move(script)](Node root) {
-        root.Add<Flourish>().perform = [script](const Flourish&) { script(); };
-    };
-}
-
-void Shrug(Picture head) {
-    const Show show(1);
-    show.Veil({0, 0.6f}, ui::night, 0.35f);
-    show.Prop(head, {0, 0}).Size(1.9f).PopIn(0).Rock(10, 0.6f).PopOut(0.7f);
-    show.Prop("emote_question", {1.1f, 1.1f}).Size(1.2f).PopIn(0.15f).PopOut(0.7f);
-    show.Sound(0.1f, "flourish_shrug");
-}
-
 const SkillData& TuningOf(std::string_view className) {
     return *MasterManager::Instance()->GetUnitMaster(className)->skillData;
 }
@@ -87,7 +65,5 @@ Places LeftToRight(Places places) {
     std::ranges::stable_sort(places, {}, [](Vec2 place) { return place.x; });
     return places;
 }
-
-Picture TileOf(Block::Color color) { return Picture::Find("tile_" + ui::NameOf(ui::Hue(color))); }
 
 }  // namespace hx::fx

@@ -7,7 +7,6 @@
 
 #include "content/skills/show.h"
 #include "engine/scene/template.h"
-#include "skills/flourish.h"
 #include "skills/skill_data.h"
 
 namespace hx {
@@ -45,12 +44,6 @@ Places AimedPlaces(const SkillEffectController& effect);
 void OnAimed(Node root, std::function<void(const Places& aimed)> script);
 Template::Builder Effect(Parts parts, std::function<void(const Places& aimed)> script);
 
-// A Flourish. With no block to act on, its character only looks puzzled.
-Template::Builder OnBlocks(std::function<void(const Flourish&)> script);
-// One that needs no blocks.
-Template::Builder Anyway(std::function<void()> script);
-void Shrug(Picture head);
-
 // The shipped tuning of a skill class, for a show that must keep its pace.
 const SkillData& TuningOf(std::string_view className);
 template <class Data>
@@ -62,7 +55,6 @@ const Data& TuningOf(std::string_view className) {
 constexpr float SideOf(Vec2 place) { return place.x < 0 ? -1 : 1; }
 Vec2 CentreOf(const Places& places);
 Places LeftToRight(Places places);
-Picture TileOf(Block::Color color);
 
 }  // namespace fx
 
@@ -74,7 +66,6 @@ void AddDwarfEffects(Templates& templates);
 void AddFolkTaleEffects(Templates& templates);
 void AddLineEffects(Templates& templates);
 void AddSeaEffects(Templates& templates);
-void AddSummonEffects(Templates& templates);
 void AddWinterEffects(Templates& templates);
 void AddWonderEffects(Templates& templates);
 void AddWoodlandEffects(Templates& templates);

@@ -5,64 +5,10 @@ namespace {
 
 using namespace fx;
 
-constexpr Rgba frost = Rgba::Hex(0x9fe4ff);
-constexpr Rgba winterNight = Rgba::Hex(0x10245c);
 constexpr Rgba ember = Rgba::Hex(0xffa23c);
 
 constexpr float matchLit = 0.32f;
 constexpr float matchBurn = 0.9f;
-
-// Rays leave the queen's staff, and a snowflake bursts on each cell.
-void FrozenKiss(const Flourish& on) {
-    const Show show(1.2f);
-    const Vec2 middle = CentreOf(on.places);
-    const float side = SideOf(middle);
-    const Vec2 queen{-2.1f * side, middle.y > 0 ? -2.2f : 2.4f};
-    show.Veil({0, 0.55f}, winterNight);
-    show.Prop("unit_snowqween.2", queen).Size(0.75f).Face(side).PopIn(0, 0.14f).Hover(0.06f, 1).FadeOut(0.65f);
-    for (const Vec2 cell : on.places) {
-        show.Beam({0, 0.5f}, queen + Vec2{0.9f * side, 0.6f}, cell, 0.6f, frost);
-        show.Hit(0, cell, frost);
-        show.Prop("prop_snowflake", cell).Size(1.7f).PopIn(0, 0.14f).Turn({0, 0.7f}, 120, Ease::OutCubic).PopOut(0.45f);
-        show.Burst(0.55f, cell, Debris("ice", 8));
-    }
-    show.Sound(0, "flourish_frost");
-}
-
-ParticleStyle Gale(std::vector<Picture> pictures, float rate, Spread size, Spread spin) {
-    return {.pictures = std::move(pictures),
-            .burst = int(rate / 4),
-            .rate = rate,
-            .area = {900, 900},
-            .life = {0.35f, 0.55f},
-            .size = size,
-            .speed = {900, 1500},
-            .direction = {6, 14},
-            .rotation = {10},
-            .spin = spin,
-            .alphaOverLife = {{0, 0}, {0.2f, 0.9f}, {0.7f, 0.9f}, {1, 0}}};
-}
-
-// The blocks tumble away on the wind.
-void Blizzard(const Flourish& on) {
-    const Show show(1.3f);
-    show.Veil({0, 0.55f}, winterNight);
-    show.Stream({0, 0.55f}, {-2.5f, 0},
-                Gale({"prop_snowflake", "prop_ice_shard", "fx_spark"}, 90, {22, 60}, {-400, 400}));
-    show.Stream({0, 0.55f}, {-2.5f, 0}, Gale({"fx_streak"}, 40, {140, 280}, {0}));
-    for (size_t i = 0; i < on.places.size(); ++i) {
-        const Vec2 cell = on.places[i];
-        const Span flight{0, 0.6f + 0.03f * float(i % 6)};
-        show.Hit(0, cell, frost);
-        Actor& tile = show.Prop(TileOf(on.colors[i]), cell).Size(0.9f);
-        tile.Move(flight, cell + Vec2{6, 1.4f}, Ease::InQuad)
-            .Turn(flight, -400, Ease::InQuad)
-            .FadeOut(flight.to - 0.2f);
-    }
-    Actor& queen = show.Prop("unit_snowqween_break.2", {-3, 1.6f}).Size(0.75f).Angle(-12).PopIn(0, 0.14f);
-    queen.Move({0, 0.9f}, {2.6f, 2.6f}, Ease::InSine).FadeOut(0.7f);
-    show.Sound(0, "flourish_blizzard");
-}
 
 Actor& Flame(const Show& show, Vec2 place) {
     return show.Prop({"prop_flame_a", "prop_flame_b"}, place).Pivot({0, -26});
@@ -94,8 +40,6 @@ void MatchLight(const Places& cells) {
 }  // namespace
 
 void AddWinterEffects(Templates& templates) {
-    templates.Add("Flourish_Snowqween", OnBlocks(FrozenKiss));
-    templates.Add("Flourish_SnowqweenBreak", OnBlocks(Blizzard));
     templates.Add("Skill_Matchgirl", Effect({.screen = Cues{.sound = matchLit - 0.05f, .end = matchBurn + 0.25f},
                                              .objects = {{.hit = matchBurn, .end = matchBurn + 0.25f}}},
                                             MatchLight));

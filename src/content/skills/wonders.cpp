@@ -13,7 +13,7 @@ constexpr float fairyPlant = 0.85f;
 // A paw pads from block to block, and all its prints take at once.
 void PawStamp(const Places& cells) {
     constexpr Rgba pink = Rgba::Hex(0xff7fb4);
-    if (cells.empty()) return Shrug("unit_neko_awake");
+    if (cells.empty()) return;
     const float pace = (pawChange - 0.25f) / float(cells.size());
     const Show show(pawChange + 0.7f);
     show.Veil({0, pawChange});
@@ -24,7 +24,6 @@ void PawStamp(const Places& cells) {
         show.Mark({0, pawChange}, way[i], pink);
         Actor& print = show.Prop("prop_paw_print", way[i]).Size(1.3f).Angle(i % 2 ? 15 : -15);
         print.PopIn(stampTime(i), 0.1f).From(pawChange).Grow({0, 0.25f}, 2, Ease::OutQuad).FadeOut(0);
-        show.Sound(stampTime(i), "flourish_paw");
         show.Hit(pawChange, way[i], white);
         show.Burst(pawChange, way[i], Sparks(6, pink));
     }
@@ -41,25 +40,10 @@ void BuildPaw(Node root) {
     auto& effect = AddParts(root, {.screen = Cues{.trigger = "TrgOn", .end = pawChange + 0.15f},
                                    .objects = {{.hit = pawChange, .end = pawChange + 0.15f}}});
     auto& screen = Node(*effect.screenEffect).Get<Animator>();
-    anim::EndOneShot(screen.State("Shrug", 0.5f));
-    screen.OnAny("TrgOff", "Shrug");
+    // With nothing to stamp it only ends.
+    anim::EndOneShot(screen.State("Off", 0));
+    screen.OnAny("TrgOff", "Off");
     OnAimed(root, PawStamp);
-}
-
-// Cards spring from the blocks that move, and whirl into the hatter's hat.
-void MadTeaParty(const Flourish& on) {
-    constexpr Vec2 hat{0, 0};
-    const Show show(1.4f);
-    show.Veil({0, 0.6f}, ui::plum, 0.3f);
-    for (size_t i = 0; i < on.places.size(); ++i) {
-        const Span whirl{0.1f, 0.7f + 0.03f * float(i % 5)};
-        show.Mark({0, 0.6f}, on.places[i]);
-        Actor& card = show.Prop(i % 2 ? "prop_card_heart" : "prop_card_spade", on.places[i]).PopIn(0, 0.12f);
-        card.Spiral(whirl, hat, 0.6f).Turn(whirl, 540, Ease::InQuad).PopOut(whirl.to - 0.15f);
-    }
-    show.Prop("unit_alice.2", hat).Size(0.6f).PopIn(0).Rock(9, 0.45f).PopOut(0.85f);
-    show.Burst(0.95f, hat, Scatter({"prop_card_heart", "prop_card_spade"}, 6, 50));
-    show.Sound(0, "flourish_cards");
 }
 
 // The fairy circles down on the block, taps it, and is off.
@@ -90,14 +74,12 @@ void FairyDust(const Places& cells) {
     show.Hit(fairyPlant, cell, dust);
     show.Ring(fairyPlant, cell, dust, 2);
     show.Burst(fairyPlant, cell, Sparks(14, dust));
-    show.Sound(0, "flourish_fairy");
 }
 
 }  // namespace
 
 void AddWonderEffects(Templates& templates) {
     templates.Add("Skill_Neko", BuildPaw);
-    templates.Add("Flourish_Alice", OnBlocks(MadTeaParty));
     templates.Add("Skill_Peter",
                   Effect({.screen = Cues{.trigger = "TrgOut", .end = 0.2f}, .objects = {{.end = fairyPlant - endLag}}},
                          FairyDust));

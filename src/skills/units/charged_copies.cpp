@@ -17,13 +17,13 @@ void KaguyaData::OwnFields(Archive& a) { a("最低ピース数", 最低ピース
 
 Routine CloneSkill::MakeEffect() {
     const auto isChosen = [this](const BlockCtrl& block) { return IsIsolated(block) && block.color == color(); };
-    for (const auto& block : ShowOn(BlocksWhere(isChosen))) PlaceChargedUnit(unitData, block);
+    for (const auto& block : BlocksWhere(isChosen)) PlaceChargedUnit(unitData, block);
     co_return;
 }
 
 Routine Issun::MakeEffect() {
     const Blocks targets = TakeFirstKind(Data().unitNum, {IsIsolated, IsFreeMana});
-    for (const auto& block : ShowOn(targets)) PlaceChargedUnit(unitData, block);
+    for (const auto& block : targets) PlaceChargedUnit(unitData, block);
     co_return;
 }
 
@@ -31,10 +31,7 @@ Routine Kaguya::MakeEffect() {
     const auto chosen = PickOne(BlocksWhere([this](const BlockCtrl& block) {
         return block.color == color() && IsMana(block) && block.IsEnoughSameColorCluster(Data().最低ピース数);
     }));
-    if (!chosen) {
-        ShowOn({});
-        co_return;
-    }
+    if (!chosen) co_return;
     const Blocks group = chosen->sameColorCluster->members;
 
     const auto env = GameEnv::Instance();
@@ -44,7 +41,6 @@ Routine Kaguya::MakeEffect() {
     const auto unit = PlaceChargedUnit(FindMax(affordable, &UnitData::costDiff), chosen);
     if (!unit) co_return;
     Stage().CreateEffectAppear(unit);
-    ShowOn(group, int(std::ranges::find(group, chosen) - group.begin()));
 
     const auto status = StatusManager::Instance();
     for (const auto& member : group) {

@@ -28,7 +28,6 @@ public:
     Routine MakeEffect() override;
 };
 
-// The flourish's detail is the index of the block that the group gathers on.
 struct KaguyaData : SkillData {
     // The smallest group that can be chosen.
     int 最低ピース数 = 2;

@@ -29,17 +29,17 @@ void HamelnData::OwnFields(Archive& a) { a("除去数_ターン", 除去数_タ�
 void SnowqweenData::OwnFields(Archive& a) { a("破壊数_ターン", 破壊数_ターン); }
 
 Routine SnowqweenBreak::MakeEffect() {
-    StrikeCells(ShowOn(TakeBlocks(Data().除去数_ターン, IsIsolated)));
+    StrikeCells(TakeBlocks(Data().除去数_ターン, IsIsolated));
     co_return;
 }
 
 Routine Bluebird::MakeEffect() {
-    StrikeCells(ShowOn(TakeBlocks(Data().除去数_ターン, IsManaOf(color()))));
+    StrikeCells(TakeBlocks(Data().除去数_ターン, IsManaOf(color())));
     co_return;
 }
 
 Routine Hameln::MakeEffect() {
-    StrikeCells(ShowOn(TakeColorFirst(Data().除去数_ターン, color())));
+    StrikeCells(TakeColorFirst(Data().除去数_ターン, color()));
     co_return;
 }
 
@@ -50,7 +50,7 @@ Routine Snowqween::MakeEffect() {
             if (const auto cell = PartnerCell(*gem)) targets.push_back(Stage().SearchBlock(*cell));
         }
     }
-    Strike(ShowOn(targets));
+    Strike(targets);
     co_return;
 }
 

@@ -29,15 +29,12 @@ Routine Doracula::MakeEffect() {
     const auto units = Where(UnitsOnBoard(), [this](const Ref<UnitCtrl>& unit) { return unit->color() != color(); });
     Log::Info("ユニットの数: {0}", units.size());
 
-    if (units.empty()) {
-        ShowOn({});
-    } else {
+    if (!units.empty()) {
         const Ref<UnitCtrl> target = Random::AnyOf(units);
         targetBlock = target->baseBlock;
         co_await Fly(bat, targetBlock->addr(), Data().batDuration, Data().batEase);
 
         const int hearts = target ? target->heart : 0;
-        ShowOn({targetBlock}, hearts);
         Strike(targetBlock, /*deadly=*/true);
         StatusManager::Instance()->IncMoves(Data().movesRecoveryRate * hearts);
     }

@@ -16,7 +16,6 @@ protected:
     Ref<Object> bat;
 };
 
-// The flourish is the bite, and its detail the victim's hearts.
 struct DoraculaData : SkillData {
     // A SkillObject. The skill moves its root to the victim, and removes it 0.3 s after the bite.
     Template bat;

@@ -125,7 +125,7 @@ Routine HeartSkill::MakeEffect() {
     }
     co_yield Data().dwarfDuration;
 
-    StrikeCells(ShowOn(targets), Data().ユニットを即死);
+    StrikeCells(targets, Data().ユニットを即死);
     co_yield poseSeconds;
 }
 

@@ -55,10 +55,7 @@ void GokuNyoibou::Preview() {
     line = EdgeLine::Roll();
     staff->SetWorldPosition(line.Mouth());
     if (const auto sprite = staff->Get<SpriteRenderer>()) sprite->flipX = line.StartsOnTheRight();
-    if (const auto animator = staff->Get<Animator>()) {
-        animator->SetBool("FromRight", line.StartsOnTheRight());
-        animator->SetBool("BranchKick", line.IsDownward());
-    }
+    if (const auto animator = staff->Get<Animator>()) animator->SetBool("BranchKick", line.IsDownward());
 }
 
 Routine GokuNyoibou::MakeEffect() {

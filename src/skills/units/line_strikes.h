@@ -39,8 +39,8 @@ public:
 
 struct GokuNyoibouData : SkillData {
     // An EffectWithArg, shown from the preview on at the mouth of the line, with its SpriteRenderer flipped for a start
-    // on the right. An Animator on its root gets the bools "FromRight" and "BranchKick" (the line falls) then, and
-    // "TrgAttack" when the strikes begin. It is removed after the last.
+    // on the right. An Animator on its root gets the bool "BranchKick" (the line falls) then, and "TrgAttack" when the
+    // strikes begin. It is removed after the last.
     Template gokuEffect;
     // Seconds for the whole line.
     float duration = 1;

@@ -102,7 +102,7 @@ Routine Jack::MakeEffect() {
 }
 
 Routine Jinn::MakeEffect() {
-    Strike(ShowOn(BlocksAt(Wedge(Random::Range(0, 6)))));
+    Strike(BlocksAt(Wedge(Random::Range(0, 6))));
     co_return;
 }
 
@@ -111,16 +111,16 @@ Routine Momotaro::MakeEffect() {
     switch (pattern) {
         case 2:
             PlayOneShot(Sound::スキル_桃太郎_犬);
-            Strike(ShowOn(LowestBlockOfEachColumn(), pattern));
+            Strike(LowestBlockOfEachColumn());
             break;
         case 1:
             PlayOneShot(Sound::スキル_桃太郎_キジ);
-            Strike(ShowOn(HighestBlockOfEachColumn(), pattern));
+            Strike(HighestBlockOfEachColumn());
             break;
         case 0:
             PlayOneShot(Sound::スキル_桃太郎_サル);
             PlayOneShot(Sound::スキル_桃太郎_桃太郎);
-            Strike(ShowOn(BlocksAt(Star()), pattern));
+            Strike(BlocksAt(Star()));
             break;
         default: break;
     }

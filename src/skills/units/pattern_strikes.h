@@ -59,7 +59,6 @@ public:
     Routine MakeEffect() override;
 };
 
-// The flourish's detail is 2 for the dog, 1 for the pheasant and 0 for the monkey.
 struct MomotaroData : SkillData {
     // Data may give it, but the skill has no use for it.
     int rowLimit = 2;

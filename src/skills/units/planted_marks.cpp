@@ -71,7 +71,6 @@ Routine BatBomb::MakeEffect() {
     targetBlock = BlockToMark();
     if (targetBlock) {
         co_await Fly(bat, targetBlock->addr(), Data().bbDuration, Data().bbEase);
-        ShowOn({targetBlock});
         Plant("BatBomb", targetBlock);
     }
     co_await EndTurn();
@@ -101,7 +100,7 @@ Routine BatUnit::MakeEffect() {
 }
 
 Routine BatUnit::MakeEndEffect() {
-    for (const auto& block : ShowOn(MarkedBlocks())) {
+    for (const auto& block : MarkedBlocks()) {
         block->Damage(1, nullptr, std::nullopt, /*deadly=*/true);
         PlaceChargedUnit(CheapestDeckUnit(block->color), block);
     }

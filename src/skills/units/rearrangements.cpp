@@ -56,7 +56,7 @@ Routine Neko::MakeEffect() {
 }
 
 Routine Alice::MakeEffect() {
-    Blocks blocks = ShowOn(BlocksWhere(IsIsolated));
+    Blocks blocks = BlocksWhere(IsIsolated);
     std::vector<Block::IVector2> places;
     for (const auto& block : blocks) places.push_back(block->addr());
 
@@ -86,13 +86,12 @@ Routine Rapunzel::MakeEffect() {
         if (targetList.empty()) continue;
 
         const UnitDataPtr kind = start->unitData;
-        for (const auto& block : ShowOn(Random::AnyOf(targetList))) {
+        for (const auto& block : Random::AnyOf(targetList)) {
             if (block) block->Change(kind);
             co_yield Data().waitTime;
         }
         co_return;
     }
-    ShowOn({});
 }
 
 }  // namespace hx

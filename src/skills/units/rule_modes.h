@@ -7,10 +7,7 @@ namespace hx {
 // These two do nothing to the board. They are the rule switches of their data, for as long as their mode lasts.
 class RuleMode : public StandardSkill {
 public:
-    Routine MakeEffect() override {
-        ShowOn({});
-        co_return;
-    }
+    Routine MakeEffect() override { co_return; }
 };
 
 struct MermaidData : SkillData {};
