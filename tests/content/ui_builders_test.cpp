@@ -103,6 +103,7 @@ TEST_F(Controls, AnInputFieldEditsWholeCharactersAndReportsItsEnd) {
 
     field.isNumeric = true;
     driver.Click("Name");
+    driver.Press(Key::End);
     driver.Type("1x2");
     EXPECT_EQ(field.text(), "猫b12");
     driver.Press(Key::Escape);

@@ -125,6 +125,8 @@ Node InputField(Node parent, std::string name, Vec2 size) {
     const Node line = node.Child("Line").Stretch({16, 16, 4, 4});
     line.Add<Clip>();
     auto& field = node.Add<hx::InputField>();
+    field.selection =
+        Fill(line, paleGold).Named("Selection").At(Anchor::left, {}).Pivot(Anchor::left).Size({0, 32}).Hidden();
     field.label = LeftText(line, "", 26, {});
     field.label->smallestScale = 1;
     field.caret = Fill(line, ink).Named("Caret").At(Anchor::left, {}).Pivot(Anchor::left).Size({2, 32}).Hidden();

@@ -34,6 +34,10 @@ std::optional<Input::Event> TranslateEvent(const SDL_Event& event, const Affine&
         }
         case SDL_KEYDOWN:
         case SDL_KEYUP:
+            // A with Ctrl held selects all; its release lets go of that, whether or not Ctrl is still held.
+            if (event.key.keysym.sym == SDLK_a && (event.type == SDL_KEYUP || (event.key.keysym.mod & KMOD_CTRL))) {
+                return Input::KeyChange{Key::SelectAll, event.type == SDL_KEYDOWN};
+            }
             for (const auto& [code, key] : keys) {
                 if (code == event.key.keysym.sym) return Input::KeyChange{key, event.type == SDL_KEYDOWN};
             }

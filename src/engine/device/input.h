@@ -9,7 +9,8 @@
 
 namespace hx {
 
-enum class Key { Return, Escape, Left, Right, Up, Down, Home, End, Backspace, Delete, Tab, P };
+// SelectAll is the keyboard's shortcut for it, Ctrl+A.
+enum class Key { Return, Escape, Left, Right, Up, Down, Home, End, Backspace, Delete, Tab, P, SelectAll };
 
 // The pointer, the keys and typed text as one frame sees them. The mouse and the first finger are the same pointer;
 // its position is in screen pixels from the bottom left.
