@@ -49,7 +49,7 @@ Seen WatchTurn(Play& play, const Ref<Skill>& skill, Listener& listener) {
     do {
         seen.looks.merge(Looks());
         play.Step(1);
-    } while (skill->isDecided());
+    } while (skill && skill->isDecided());
     play.Step(1);
     seen.looks.merge(Looks());
     seen.heard = std::exchange(listener.heard, {});
@@ -137,15 +137,43 @@ INSTANTIATE_TEST_SUITE_P(Skill, SkillTurn, testing::ValuesIn(turns), [](const au
 
 TEST(SkillTurn, TheHeartSkillSendsItsDwarfWithoutASound) {
     const auto listener = std::make_shared<Listener>();
+    // Both units go off when the move settles, and the small one's burst hits the large one, which is armed by it.
     Play play(
-        {.rows = {"ＲRrrr"}, .goals = {{"Mech_Brick", 99}}}, [](Play& p) { p.Set("isUnitHeartSkill", "true"); }, 1,
+        {.rows = {"ＲR.ggg"}, .goals = {{"Mech_Brick", 99}}}, [](Play& p) { p.Set("isUnitHeartSkill", "true"); }, 1,
         listener);
+    play.Set("isAutoAbsorbSkill", "true");
+    play.Set("isBreakUnitMech", "false");
     const Ref<Skill> skill = play.UnitAt({0, 0}).skill;
-    play.TouchCell({2, 0});
+    play.TouchCell({4, 0});
     const Seen seen = WatchTurn(play, skill, *listener);
     EXPECT_EQ(seen.looks, std::set<std::string>{"Skill_HeartDwarf"});
     EXPECT_THAT(seen.heard, testing::IsEmpty());
     EXPECT_THAT(play.UnitCells(), testing::IsEmpty());
+}
+
+TEST(SkillTurn, TheBoostersShowTheirEffectsWithoutASoundOfTheirOwn) {
+    // The wand's unit comes with the stage's own sound for a new unit.
+    for (const auto& [booster, sounds] :
+         {std::pair<std::string, Names>{"ItemHammer", {}}, {"ItemWand", {"ユニット登場音"}}}) {
+        const auto listener = std::make_shared<Listener>();
+        SkillPlay play("Mermaid", {"R.1.g"}, [](Play& p) { p.StockBoosters(1); }, {{"Mech_Brick", 99}}, 1, listener);
+        play.PickBooster(booster);
+        play.TouchCell({4, 0});
+        Ref<Skill> skill;
+        for (Skill* each : Scene::Current().FindAll<Skill>()) {
+            if (each->className == booster) skill = each;
+        }
+        const Seen seen = WatchTurn(play, skill, *listener);
+        EXPECT_EQ(seen.looks, (std::set<std::string>{"Skill_" + booster, "SkillShow"}));
+        EXPECT_EQ(seen.heard, sounds) << booster;
+    }
+
+    // The shuffle runs as soon as it is chosen; of all that is heard then, the buttons' clicks are the window's.
+    const auto listener = std::make_shared<Listener>();
+    SkillPlay play("Mermaid", {"R.1.g"}, [](Play& p) { p.StockBoosters(1); }, {{"Mech_Brick", 99}}, 1, listener);
+    listener->heard.clear();
+    play.PickBooster("ItemShuffle");
+    EXPECT_THAT(listener->heard, testing::Not(testing::Contains("シャッフル音")));
 }
 
 TEST(SkillTurn, EveryShippedClassHasACase) {

@@ -26,7 +26,6 @@ void Hammer(const Places& cells) {
     show.Ring(hammerHit, cell, white, 2.6f);
     show.Burst(hammerHit, cell, Sparks(14, ui::gold, 700));
     show.Shake(hammerHit, 0.1f);
-    show.Sound(hammerHit, "booster_hammer");
 }
 
 // It draws a circle of sparks, and touches the block with its star.
@@ -43,7 +42,6 @@ void Wand(const Places& cells) {
     wand.Move({0.03f, 0.3f}, cell + Vec2{-0.5f * SideOf(cell), 0.9f}, Ease::OutCubic).PopOut(0.18f);
     show.Trail({0, wandTouch}, wand, Glitter(pink, 110));
     show.Hit(wandTouch, cell, pink);
-    show.Sound(0, "booster_wand");
 }
 
 float GatherSeconds() {
@@ -69,7 +67,6 @@ void Whirlwind(const Places&) {
     show.Prop("item_shuffle", {}).Size(2).PopIn(0.15f).Turn({0.15f, burst}, -360).PopOut(burst);
     show.Ring(burst, {}, white, 7);
     show.Burst(burst, {}, Sparks(24, ui::gold, 1300));
-    show.Sound(0, "シャッフル音");
 }
 
 void BuildShuffle(Node root) {
