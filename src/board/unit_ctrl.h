@@ -125,9 +125,10 @@ public:
     bool countEach() const final { return true; }
 
 private:
-    // A drawable of the unit, and how far its authored order lies from the picture's.
+    // A drawable of the unit, its authored layer, and how far its authored order lies from the picture's.
     struct Layer {
         Ref<Drawable> drawable;
+        int layer;
         int offset;
     };
 

@@ -18,15 +18,18 @@ void UnitCtrl::FindLayers() {
     orgSortingLayerID = picture->sorting.layer;
     orgSortingOrder = picture->sorting.order;
     for (const auto& drawable : object().GetAllBelow<Drawable>()) {
-        if (drawable->sorting.layer != orgSortingLayerID) continue;
-        layers.push_back({drawable, drawable->sorting.order - orgSortingOrder});
+        layers.push_back({drawable, drawable->sorting.layer, drawable->sorting.order - orgSortingOrder});
     }
 }
 
 int UnitCtrl::SetSortingOrder(int baseOrder) {
-    const Sorting sorting{picture->sorting.layer, OrderAtCell(baseOrder)};
-    for (const auto& [drawable, offset] : layers) drawable->sorting = {sorting.layer, sorting.order + offset};
-    return sorting.order;
+    const int order = OrderAtCell(baseOrder);
+    // At home each part keeps the layer it was made in. A picture lent to another layer takes the whole unit along, so
+    // that its marks stay over it.
+    const int lent = picture->sorting.layer;
+    const bool isHome = lent == orgSortingLayerID;
+    for (const auto& [drawable, layer, offset] : layers) drawable->sorting = {isHome ? layer : lent, order + offset};
+    return order;
 }
 
 void UnitCtrl::SetEyes(bool open) {

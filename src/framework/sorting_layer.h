@@ -11,6 +11,8 @@ enum : int {
     Block,
     Mid,
     Unit,
+    // A unit's hearts, which no other unit covers.
+    UnitMarks,
     Front,
     Surface,
     Effect,

@@ -113,11 +113,15 @@ TEST(Match, AUnitLosesOneHeartAMatchAndComesOutOfItAsItWentIn) {
     Play play({.rows = {"Ｇ", "G", "rrr"}, .goals = {{"Unit_Green", 9}}});
     const Ref<UnitCtrl> large = play.UnitAt({0, 2});
     const int layer = large->GetSortingLayerID();
+    // The hearts lie over all units, and go along with a unit that rises over them.
+    const auto heartLayer = [&] { return large->object().Find("Body/Heart1")->Get<SpriteRenderer>()->sorting.layer; };
+    EXPECT_GT(heartLayer(), layer);
 
     play.TouchCell({0, 0});
     play.StepUntil([&] { return large->isOpenEyes(); }, "the match");
     EXPECT_GT(large->object().scale.x, 1);
     EXPECT_GT(large->GetSortingLayerID(), layer);
+    EXPECT_EQ(heartLayer(), large->GetSortingLayerID());
     play.Settle();
 
     EXPECT_THAT(play.UnitCells(), testing::ElementsAre(Play::Cell{0, 0}));
@@ -126,6 +130,7 @@ TEST(Match, AUnitLosesOneHeartAMatchAndComesOutOfItAsItWentIn) {
     EXPECT_FALSE(large->isOpenEyes() || large->isShapeEffectOrigin);
     EXPECT_EQ(large->object().scale, Vec2(1));
     EXPECT_EQ(large->GetSortingLayerID(), layer);
+    EXPECT_GT(heartLayer(), layer);
     EXPECT_EQ(play.GoalLeft(), 7);
 }
 

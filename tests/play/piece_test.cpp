@@ -1,7 +1,8 @@
 #include "board/bg_ctrl.h"
 #include "board/mech_db.h"
 #include "data/master_manager.h"
-#include "engine/draw/drawable.h"
+#include "engine/draw/draw_order.h"
+#include "engine/scene/scene.h"
 #include "play/play.h"
 
 namespace hx {
@@ -30,19 +31,38 @@ TEST(Piece, ATileShowsTheHueOfItsColourAndTheEmblemOfTheCharacterWhoHasIt) {
     EXPECT_EQ(sprite(unit, "Body/Picture"), "unit_mermaid");
 }
 
-// Light may spread under a neighbour, but nothing else of a unit may show over the unit that stands in front of it.
-TEST(Piece, AUnitInFrontCoversTheOneBehindMarksAndAll) {
-    const auto orders = [](const UnitCtrl& unit) {
-        std::vector<int> found;
-        for (const auto& part : unit.object().GetAllBelow<Drawable>()) {
-            if (part->object().name != "Glow") found.push_back(part->sorting.order);
-        }
-        return std::ranges::minmax(found);
-    };
-    for (const Play::Cell front : {Play::Cell{0, 0}, {1, 0}}) {
-        Play play(LevelOf({"G", front.x == 0 ? "R" : ".R"}));
-        play.UnitAt({0, 1}).ChangeHeart(1);
-        EXPECT_LT(orders(play.UnitAt({0, 1})).max, orders(play.UnitAt(front)).min) << front.ToString();
+// Bodies overlap as the units stand, the lower in front; but the player plans skills by the hearts, which no neighbour
+// may cover. The pair is seen from an even column, with each of its six neighbours.
+TEST(Piece, AUnitsHeartsShowOverItsNeighbourWhileTheUnitInFrontCoversTheBodyBehind) {
+    constexpr Play::Cell centre{2, 1};
+    for (const Block::Dir6 dir : Block::allDirs) {
+        const Play::Cell next = *Block::GetNeighborAddr(dir, centre);
+        SCOPED_TRACE(next.ToString());
+        std::vector<std::string> rows(3, "....");
+        rows[2 - centre.y][centre.x] = 'G';
+        rows[2 - next.y][next.x] = 'R';
+        Play play(LevelOf(rows));
+        const std::vector<Shown> drawn = InDrawOrder(Scene::Current());
+        // Where the unit's shown parts of these names come in the drawing of the whole scene.
+        const auto places = [&](const UnitCtrl& unit, std::initializer_list<std::string_view> names) {
+            std::vector<std::ptrdiff_t> found;
+            for (const auto& part : unit.object().GetAllBelow<Drawable>()) {
+                if (std::ranges::find(names, part->object().name) == names.end()) continue;
+                const auto at = std::ranges::find(drawn, part.Get(), &Shown::drawable);
+                if (at != drawn.end()) found.push_back(at - drawn.begin());
+            }
+            return found.empty() ? std::ranges::minmax_result<std::ptrdiff_t>{-1, -1} : std::ranges::minmax(found);
+        };
+        const auto body = [&](const UnitCtrl& unit) { return places(unit, {"Backing", "Picture"}); };
+        const auto hearts = [&](const UnitCtrl& unit) { return places(unit, {"Plate", "Heart1", "Heart2", "Heart3"}); };
+
+        const UnitCtrl& unit = play.UnitAt(centre);
+        const UnitCtrl& neighbour = play.UnitAt(next);
+        ASSERT_GT(hearts(unit).max, hearts(unit).min) << "a plate and a heart";
+        EXPECT_GT(hearts(unit).min, body(neighbour).max);
+        EXPECT_GT(hearts(neighbour).min, body(unit).max);
+        const bool isInFront = neighbour.object().WorldPosition().y < unit.object().WorldPosition().y;
+        EXPECT_GT((isInFront ? body(neighbour) : body(unit)).min, (isInFront ? body(unit) : body(neighbour)).max);
     }
 }
 

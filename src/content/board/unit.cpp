@@ -18,11 +18,13 @@ constexpr float heartsY = -0.43f;
 constexpr float heartPitch = 0.2f;
 
 // A unit takes two orders next to each other: its body, and the marks over it. Its cell moves both, so that a unit in
-// front covers the one behind, marks and all; parts with the same order are drawn in the order of their objects. Glows
-// are light, and stay under every unit.
+// front covers the body of the one behind; parts with the same order are drawn in the order of their objects. The
+// hearts are marks on a layer of their own over all units, since the player must read them wherever the unit stands.
+// Glows are light, and stay under every unit.
 constexpr Sorting glowSorting{SortingLayer::Unit, 0};
 constexpr Sorting bodySorting{SortingLayer::Unit, 200};
 constexpr Sorting markSorting{SortingLayer::Unit, 201};
+constexpr Sorting heartSorting{SortingLayer::UnitMarks, 201};
 
 // Keeps a unit's trimmings in step with it, and tells its animator how a detonation ends.
 class UnitLooks : public Component {
@@ -143,10 +145,10 @@ void BuildUnit(Node root) {
     looks.sleep = anim::Bob(fx::Sprite(body, "Sleep", "unit_sleep", markSorting).At({-0.42f, 0.44f}), 0.035f);
 
     const Node plate = body.Child("Plate").At({0, heartsY}).Size({76, 26}).Scale(1 / pixelsPerUnit);
-    plate.Add<Image>("heart_plate").sorting = markSorting;
+    plate.Add<Image>("heart_plate").sorting = heartSorting;
     looks.plate = plate;
     for (const char* name : {"Heart1", "Heart2", "Heart3"}) {
-        looks.hearts.push_back(fx::Sprite(body, name, {}, markSorting).At({0, heartsY}));
+        looks.hearts.push_back(fx::Sprite(body, name, {}, heartSorting).At({0, heartsY}));
     }
 
     looks.animator = root.Add<Animator>();
