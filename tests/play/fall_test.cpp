@@ -51,6 +51,24 @@ TEST(Fall, UnderACeilingOnlySlipsFillTheGap) {
     }
 }
 
+// An exit whose portal stands under a ceiling ends its route there, so nothing enters it; the cells that stay empty
+// keep their placeholders from move to move.
+TEST(Fall, APortalUnderACeilingLetsNothingIn) {
+    Play play({.rows = {".[J_r_]", "[j^r_]r..ggg"}}, FallStraight);
+    play.TapCell({0, 0});
+    const std::vector<Cell> gap{{0, 0}, {1, 0}, {1, 1}};
+    std::vector<Ref<BlockCtrl>> placeholders;
+    for (const Cell cell : gap) {
+        EXPECT_FALSE(play.HasBlock(cell)) << cell.ToString();
+        placeholders.push_back(play.stage().SearchVBlock(cell.x, cell.y));
+    }
+    play.TapCell({4, 0});
+    for (size_t i = 0; i < gap.size(); ++i) {
+        EXPECT_TRUE(placeholders[i] && placeholders[i] == play.stage().SearchVBlock(gap[i].x, gap[i].y)) << i;
+    }
+    EXPECT_EQ(play.stage().VBLOCKS.size(), gap.size());
+}
+
 TEST(Fall, SlipsComeFromAlternateSides) {
     Play play({.rows = {"..4", "..r", "..r", "..r"}}, SummonNothing);
     const Ref<BlockCtrl> left = play.BlockAt({1, 0});
