@@ -55,11 +55,15 @@ TEST(Goal, AMechGoalIsFittedToTheMap) {
     }
 }
 
-TEST(Goal, TheRefillBringsOneGemAtATime) {
-    Play play({.rows = {"rrr.ggg"}, .goals = {{"Mech_BlueGem", 2}}});
-    for (const int x : {0, 5}) {
-        play.TapCell({x, 0});
-        EXPECT_EQ(play.stage().CountMechGroup(MechGroup("BlueGem")), 1);
+// A toaster does not travel with its block, so it must come in standing on its cell: the board is checked after each
+// move.
+TEST(Goal, TheRefillBringsOneGoalMechAtATime) {
+    for (const std::string group : {"BlueGem", "Toaster"}) {
+        Play play({.rows = {"rrr.ggg"}, .goals = {{"Mech_" + group, 2}}});
+        for (const int x : {0, 5}) {
+            play.TapCell({x, 0});
+            EXPECT_EQ(play.stage().CountMechGroup(MechGroup(group)), 1) << group;
+        }
     }
 }
 
