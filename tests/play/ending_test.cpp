@@ -68,8 +68,9 @@ TEST(Ending, ALevelCanGoWithoutItsBonus) {
     EXPECT_EQ(play.status().GetMoves(), 5);
 }
 
+// Only red is dealt, so the deck has no unit for the green block.
 TEST(Ending, ABonusThatCanDoNothingEnds) {
-    Play play({.rows = Island({"rr"}), .goals = {{"Block_Red", 2}}, .weights = {1}},
+    Play play({.rows = Island({"rrg"}), .goals = {{"Block_Red", 2}}, .weights = {1}},
               [](Play& p) { p.Set("numSGMin", "2"); });
     play.TapCell({0, 0});
     EXPECT_TRUE(play.IsWon());
