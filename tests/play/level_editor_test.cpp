@@ -120,6 +120,19 @@ TEST(LevelEditor, NothingIsPaintedOutsideTheFieldOrInAColourThatIsNotInPlay) {
     EXPECT_EQ(game.log.Count("Undo: False"), 1);
 }
 
+// A mech in the colour's place leaves the colour to chance, and the block shows that.
+TEST(LevelEditor, AMechPaintedOverAColourLeavesTheBlockToChance) {
+    Designer game;
+    game.EditNewLevel();
+    game.TakeBrush(Mid, "r");
+    game.Paint({3, 3});
+    game.TakeBrush(Mid, "1");
+    game.Paint({3, 3});
+    EXPECT_EQ(game.MapAt({3, 3}), "[__1_]");
+    const Object& block = StageManager::Instance()->SearchBlock({3, 3})->object();
+    EXPECT_EQ(block.Find("Base")->Get<SpriteRenderer>()->sprite.name(), "block_rnd");
+}
+
 // The designer's own words, as the panels were written, in English as in Japanese; only the menus' captions follow the
 // language.
 TEST(LevelEditor, TheDevelopersHelpLinesAndLabelsStandAsWrittenInEveryLanguage) {
