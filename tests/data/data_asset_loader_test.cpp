@@ -61,6 +61,12 @@ TEST(DataAssetLoader, AReferenceToNothingIsRefused) {
               "data/general.json: InitialUnits: there is no \"Nobody\"");
     EXPECT_THAT(ComplaintAbout("text/zz.json", R"({"ui.Half":{"en":"Half"}})"),
                 HasSubstr("ui.Half: expected the field \"ja\""));
+
+    std::ifstream shipped(AssetFolder() / "data/achievements.json");
+    std::string achievements{std::istreambuf_iterator<char>(shipped), {}};
+    achievements.replace(achievements.find("\"Neko\""), 6, "\"Nobody\"");
+    EXPECT_EQ(ComplaintAbout("data/achievements.json", achievements),
+              "data/achievements.json: [0].reward.targetUnit: there is no \"Nobody\"");
 }
 
 }  // namespace
