@@ -3,28 +3,14 @@
 #include <set>
 
 #include "data/master_manager.h"
-#include "engine/device/audio_device.h"
 #include "engine/scene/scene.h"
 #include "skills/skill_play.h"
+#include "support/listener.h"
 
 namespace hx {
 namespace {
 
 using Names = std::vector<std::string>;
-
-class Listener : public AudioDevice {
-public:
-    Names heard;
-
-    int Start(const std::filesystem::path& file, const Manner&) override {
-        // A baked file is named after its sound and a hash.
-        const std::string stem = file.stem();
-        heard.push_back(stem.substr(0, stem.rfind('-')));
-        return int(heard.size());
-    }
-    void Adjust(int, const Manner&) override {}
-    void Stop(int) override {}
-};
 
 // The objects that a skill's effects are made of: its templates, and the shows that they play.
 std::set<std::string> Looks() {

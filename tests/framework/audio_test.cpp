@@ -2,12 +2,12 @@
 
 #include "content/services.h"
 #include "engine/anim/animator.h"
-#include "engine/device/audio_device.h"
 #include "engine/device/installation.h"
 #include "engine/engine.h"
 #include "engine/scene/template.h"
 #include "framework/animator_audio_clip.h"
 #include "framework/audio_manager.h"
+#include "support/listener.h"
 #include "support/log_watch.h"
 
 namespace hx {
@@ -15,20 +15,6 @@ namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
-
-class Listener : public AudioDevice {
-public:
-    std::vector<std::string> heard;
-
-    int Start(const std::filesystem::path& file, const Manner&) override {
-        // A baked file is named after its sound and a hash.
-        const std::string stem = file.stem();
-        heard.push_back(stem.substr(0, stem.rfind('-')));
-        return int(heard.size());
-    }
-    void Adjust(int, const Manner&) override {}
-    void Stop(int) override {}
-};
 
 class Audio : public testing::Test {
 protected:
