@@ -38,7 +38,7 @@ void TitleCanvas::OnFrame() {
         if (!std::exchange(isTitleInit, true)) BindButtons();
         titlephase = TitlePhase::Select;
     } else if (titlephase == TitlePhase::Select) {
-        Qento::Debug::Dputs("TITLE_LOGO:");
+        Qento::Debug::Dlog("TITLE_LOGO:{0}", targetName);
         QueueKeys();
     }
 }

@@ -4,6 +4,7 @@
 #include <deque>
 #include <optional>
 #include <span>
+#include <string>
 
 #include "data/debug_menu_change.h"
 #include "framework/ctrl.h"
@@ -47,6 +48,8 @@ private:
     TitlePhase titlephase = TitlePhase::Init;
     std::optional<TitleResult> result;
     bool isTitleInit = false;
+    // Shown in the debug text; nothing names a target yet.
+    std::string targetName;
     std::optional<std::deque<Trg>> command;
     int preFrame = -1;
 };
