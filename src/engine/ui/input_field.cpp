@@ -145,8 +145,8 @@ void InputField::ShowEditing() {
     caret->shift.x = x + slide;
     blinkTime += Time::Delta();
     caret->SetActive(!showsSelection && std::fmod(blinkTime, 1.0f) < 0.6f);
-    if (selection) {
-        selection->SetActive(showsSelection);
+    if (selection) selection->SetActive(showsSelection);
+    if (selection && showsSelection) {
         const float left = label->WidthOf(content.substr(0, from));
         selection->shift.x = left + slide;
         selection->size.x = label->WidthOf(content.substr(0, to)) - left;
