@@ -27,7 +27,11 @@ void StandardSkill::RemoveEffects() {
     effect = nullptr;
 }
 
-void StandardSkill::AimAt(const Blocks& targets) const {
+void StandardSkill::AimFirstAt(const Blocks& targets) const {
+    if (!targets.empty()) effect->SetEndPoint(0, targets.front()->addr());
+}
+
+void StandardSkill::AimEachAt(const Blocks& targets) const {
     const int count = int(std::min(targets.size(), effect->endPoints.size()));
     for (int i = 0; i < count; ++i) effect->SetEndPoint(i, targets[i]->addr());
 }

@@ -26,8 +26,10 @@ protected:
     void PlayEffect(const Template& recipe);
     void RemoveEffects();
 
-    // Sends the end points to the targets, as far as the effect has any.
-    void AimAt(const Blocks& targets) const;
+    // End point 0 goes to the first target, when there is one, and the others stay where they are.
+    void AimFirstAt(const Blocks& targets) const;
+    // End point i goes to target i, as far as the effect has end points.
+    void AimEachAt(const Blocks& targets) const;
     // What the end of effect object 0 does.
     void CompleteWithFirstObject() const;
     void FadeOutWithFirstObject() const;

@@ -40,10 +40,15 @@ Changes SkillPlay::NextTurn() {
     return Watch(LeaderSkill());
 }
 
-Changes SkillPlay::Watch(Ref<Skill> skill) {
+Changes SkillPlay::Watch(Ref<Skill> skill, const std::function<void()>& eachFrame) {
     StepUntil([&] { return skill->isDecided(); }, "decide the skill");
     const auto before = Survey();
-    StepUntil([&] { return !skill || !skill->isDecided(); }, "finish the skill");
+    StepUntil(
+        [&] {
+            if (eachFrame) eachFrame();
+            return !skill || !skill->isDecided();
+        },
+        "finish the skill");
 
     Changes changes;
     const auto key = [](const Spot& spot) {

@@ -37,8 +37,8 @@ public:
     // Each makes a move, and gives what the mode skill's turn in it did to the board, before anything fell.
     Changes StartMode();
     Changes NextTurn();
-    // The same for any skill that is about to be decided.
-    Changes Watch(Ref<Skill> skill);
+    // The same for any skill that is about to be decided. `eachFrame` runs in every frame of its effect.
+    Changes Watch(Ref<Skill> skill, const std::function<void()>& eachFrame = {});
 
     static Ref<Skill> LeaderSkill(Block::Color color = Block::Color::Red);
     // Gives the highest run of so many plain blocks a colour, and tells its middle.

@@ -1,4 +1,5 @@
 #include "content/skills/staging.h"
+#include "data/block.h"
 
 namespace hx {
 namespace {
@@ -8,9 +9,10 @@ using namespace fx;
 constexpr float stomp = 0.6f;
 constexpr float coronation = 0.6f;
 
-// A giant's foot rises, hangs, and comes down on the lowest row.
-void SumoStomp(const Places& cells) {
-    const Vec2 ground{0, CentreOf(cells).y};
+// A giant's foot rises, hangs, and comes down on the floor of the board, and the quake runs out along it.
+void SumoStomp(const Places&) {
+    // Between the bottom cells of the high and the low columns.
+    const Vec2 ground{0, (Block::m2r(0, 0).y + Block::m2r(1, 0).y) / 2};
     const Show show(stomp + 0.8f);
     show.Veil({0, stomp});
 
@@ -27,11 +29,17 @@ void SumoStomp(const Places& cells) {
         tread(show.Prop("prop_smoke", ground + offset + Vec2{0, 1.2f}).Size(2), offset);
     }
 
-    for (const Vec2 cell : cells) {
-        show.Mark({0.03f * std::abs(cell.x), stomp}, cell);
-        show.Hit(stomp, cell);
-        show.Burst(stomp + 0.03f * std::abs(cell.x), cell, Smoke(4, ui::cream));
+    // Dust flies up from under every column, and a glow runs along the floor.
+    for (int x = 0; x < Block::fieldW; ++x) {
+        const Vec2 under = Block::m2r(x, 0) - Vec2{0, 0.4f * Block::yStep};
+        show.Burst(stomp + 0.03f * std::abs(under.x), under, Smoke(4, ui::cream));
     }
+    show.Light("fx_glow", ground, ui::paleGold.WithAlpha(0.55f))
+        .Size({0.5f, 1})
+        .From(stomp)
+        .FadeIn(0, 0)
+        .Grow({0, 0.3f}, {7, 1.2f}, Ease::OutCubic)
+        .FadeOut(0.1f, 0.35f);
     Actor& wave = show.Light("fx_ring", ground, ui::paleGold).Size({1, 0.3f}).From(stomp).FadeIn(0, 0);
     wave.Grow({0, 0.4f}, {8, 1.8f}, Ease::OutCubic).FadeOut(0.1f, 0.3f);
     show.Burst(stomp, ground, Scatter({"fx_star"}, 12, 50, 1000));

@@ -32,7 +32,8 @@ struct Diagonal {
 
 float LineSeconds(float tuned) { return tuned + Block::fieldW * (0.01f + waitLag); }
 
-// A pole shoots along the line, striking as it goes, and is drawn in again.
+// A pole shoots along the line, striking as it goes, and is drawn in again. Sparks fly where its tip passes each
+// column; the blocks that it breaks show that themselves.
 void Thrust(const Show& show, const Diagonal& line, Span span, Picture shaft, Picture tip, Rgba color) {
     constexpr float butt = 0.2f;
     constexpr float girth = 1.5f;
@@ -50,9 +51,7 @@ void Thrust(const Show& show, const Diagonal& line, Span span, Picture shaft, Pi
         const Vec2 cell = line.At(float(i));
         const float time = Lerp(span.from, span.to, float(i) / Block::fieldW);
         if (!Block::IsValidAddr(Block::r2m(cell.x, cell.y))) break;
-        show.Mark({span.from * float(i) / (2 * Block::fieldW), time}, cell, color);
-        show.Hit(time, cell, color);
-        show.Burst(time, cell, Sparks(5, color));
+        show.Burst(time, cell, Sparks(7, color));
     }
 }
 
@@ -135,8 +134,7 @@ void Beanstalk(const Places& foot) {
         const float time = pace * float(row);
         const float wilt = grown + 0.12f + 0.015f * float(row);
         const Vec2 cell = above(float(row) + 0.5f);
-        show.Mark({0, time}, cell, sap);
-        show.Hit(time, cell, sap);
+        show.Burst(time, cell, Sparks(5, sap));
         show.Prop("prop_stalk_leaf", cell)
             .Pivot({-42, -8})
             .Size(1.2f)

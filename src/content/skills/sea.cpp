@@ -16,8 +16,9 @@ void Flood(const Show& show, float until, float strength) {
     show.Stream({0, until}, {0, -1}, Rising({"prop_bubble"}, 40, 60, {720, 760}, 360));
 }
 
-// The puffer swims in, swells, and lets its needles fly.
+// The puffer swims in, swells, and lets its needles fly: a few at the cell it aims at, and the rest every way.
 void ThousandNeedles(const Places& cells) {
+    constexpr int spray = 14;
     constexpr Vec2 middle{0, 0.2f};
     constexpr Span flight{pufferHit - 0.18f, pufferHit};
     const Show show(pufferHit + 0.9f);
@@ -32,6 +33,13 @@ void ThousandNeedles(const Places& cells) {
         }
         show.Hit(pufferHit, cell, foam);
         show.Burst(pufferHit, cell, Scatter({"prop_bubble", "shard_bubble_2"}, 6, 38));
+    }
+
+    for (int i = 0; i < spray; ++i) {
+        const float angle = 360 * (float(i) + 0.5f) / spray;
+        const Vec2 tip = middle + Direction(angle) * (1.7f + 0.35f * float(i % 3));
+        Actor& needle = show.Prop("prop_needle", middle).Pivot({30, 0}).Size(0.9f).Angle(angle);
+        needle.FadeIn(flight.from, 0).Move({flight.from, pufferHit + 0.1f}, tip, Ease::OutQuad).FadeOut(pufferHit, 0.2f);
     }
 
     Actor& fish = show.Prop("prop_puffer", {-3.6f, -1.2f}).Size(1.8f).PopIn(0, 0.12f).Rock(10, 0.22f);

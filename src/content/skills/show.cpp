@@ -5,7 +5,6 @@
 #include "data/game_env.h"
 #include "engine/anim/animator.h"
 #include "engine/scene/scene.h"
-#include "framework/audio_manager.h"
 #include "stage/stage_manager.h"
 
 namespace hx::fx {
@@ -95,10 +94,6 @@ void Show::Stream(Span span, Vec2 place, ParticleStyle style) const { Emit(span,
 
 void Show::Trail(Span span, const Actor& actor, ParticleStyle style) const {
     timeline->Drive([emitter = Emit(span, std::move(style)), &actor](float time) { emitter.At(actor.PlaceAt(time)); });
-}
-
-void Show::Sound(float time, std::string name) const {
-    timeline->Call(time, [clip = AudioClip{std::move(name)}] { AudioManager::Instance()->PlayOneShotSafe(clip); });
 }
 
 void Show::Shake(float time, float strength) const {

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 #include "content/fx.h"
 #include "content/skills/actor.h"
 #include "content/ui/style.h"
@@ -36,8 +34,6 @@ public:
     void Stream(Span span, Vec2 place, ParticleStyle style) const;
     void Trail(Span span, const Actor& actor, ParticleStyle style) const;
 
-    // Of the sounds in assets/sound/.
-    void Sound(float time, std::string name) const;
     void Shake(float time, float strength) const;
 
 private:

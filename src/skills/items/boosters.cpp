@@ -4,6 +4,7 @@
 #include "engine/json/archive.h"
 #include "framework/collections.h"
 #include "framework/debug.h"
+#include "skills/skill_effect_controller.h"
 #include "skills/strikes.h"
 #include "stage/stage_manager.h"
 
@@ -52,7 +53,7 @@ Skill::Result TapBooster::Proc() {
 Routine TapBooster::Use(Template recipe) {
     PlayEffect(recipe);
     CompleteWithFirstObject();
-    AimAt({targetBlock});
+    effect->SetEndPoint(0, targetBlock->addr());
     co_await UntilBom();
 
     // The chosen block is settled too, or it would keep its mark if it outlives the hit.

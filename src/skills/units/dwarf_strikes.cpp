@@ -71,7 +71,7 @@ Routine Shirayuki::MakeEffect() {
     if (targets.empty()) co_return;
     PlayEffect(Data().dwarfEffect);
     PlayOneShot(Sound::スキル_白雪姫_小人登場);
-    AimAt(targets);
+    AimEachAt(targets);
     co_await Until([this] { return effect->CheckBom(); });
 
     PlayOneShot(Sound::スキル_白雪姫_小人がポーズ);

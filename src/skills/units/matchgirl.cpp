@@ -16,7 +16,7 @@ Routine Matchgirl::MakeEffect() {
     PlayEffect(Data().effect);
     CompleteWithFirstObject();
     const Blocks targets = TakeColorFirst(Data().除去数_ターン, color());
-    AimAt(targets);
+    AimEachAt(targets);
 
     co_await Until([this] { return effect->CheckSE(); });
     if (!effect->isCompleted) PlayOneShot(Sound::スキル_マッチ売りの少女_火がともる);

@@ -67,7 +67,6 @@ void MomotaroData::OwnFields(Archive& a) { a("rowLimit", rowLimit); }
 Routine Kintaro::MakeEffect() {
     PlayEffect(Data().effect);
     const Blocks targets = LowestBlockOfEachColumn();
-    AimAt(targets);
     effect->AttackEffect(0);
     co_await UntilBom();
 

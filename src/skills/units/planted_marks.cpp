@@ -50,7 +50,7 @@ Routine Peter::MakeEffect() {
     targetBlock = BlockToMark();
     if (targetBlock) {
         PlayEffect(Data().effect);
-        AimAt({targetBlock});
+        effect->SetEndPoint(0, targetBlock->addr());
         co_await UntilFirstObjectEnds();
 
         Plant("TinkBomb", targetBlock);
@@ -88,7 +88,7 @@ Routine BatUnit::MakeEffect() {
     if (targetBlock) {
         PlayEffect(Data().batUnit);
         PlayOneShot(Sound::スキル_ドラキュラ_コウモリの群れ);
-        AimAt({targetBlock});
+        effect->SetEndPoint(0, targetBlock->addr());
         co_await UntilFirstObjectEnds();
 
         if (targetBlock) targetBlock->Change(unitData);

@@ -55,7 +55,7 @@ Routine Akazukin::MakeEffect() {
     const Blocks targets = ChooseTargets();
     PlayEffect(Data().effect);
     CompleteWithFirstObject();
-    AimAt(targets);
+    AimFirstAt(targets);
 
     co_await Until([this] { return effect->CheckSE(0); });
     if (!effect->isCompleted) PlayOneShot(Sound::スキル_赤ずきん_照準);
@@ -93,7 +93,7 @@ Routine Harisenbon::MakeEffect() {
     PlayEffect(Data().skill);
     PlayOneShot(Sound::スキル_人魚姫_水中);
     FadeOutWithFirstObject();
-    AimAt(targets);
+    AimFirstAt(targets);
 
     while (!effect->isCompleted) {
         if (effect->CheckBom(0)) {

@@ -42,7 +42,7 @@ Routine Neko::MakeEffect() {
     const UnitDataPtr kind = DrawOtherKind();
     const Blocks targets = kind ? TakeBlocks(Data().変換数_ターン, IsManaOf(color())) : Blocks{};
     PlayEffect(Data().effect);
-    AimAt(targets);
+    AimEachAt(targets);
     effect->StartScreenEfffect(!targets.empty());
 
     if (!targets.empty()) {
