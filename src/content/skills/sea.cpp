@@ -39,7 +39,9 @@ void ThousandNeedles(const Places& cells) {
         const float angle = 360 * (float(i) + 0.5f) / spray;
         const Vec2 tip = middle + Direction(angle) * (1.7f + 0.35f * float(i % 3));
         Actor& needle = show.Prop("prop_needle", middle).Pivot({30, 0}).Size(0.9f).Angle(angle);
-        needle.FadeIn(flight.from, 0).Move({flight.from, pufferHit + 0.1f}, tip, Ease::OutQuad).FadeOut(pufferHit, 0.2f);
+        needle.FadeIn(flight.from, 0)
+            .Move({flight.from, pufferHit + 0.1f}, tip, Ease::OutQuad)
+            .FadeOut(pufferHit, 0.2f);
     }
 
     Actor& fish = show.Prop("prop_puffer", {-3.6f, -1.2f}).Size(1.8f).PopIn(0, 0.12f).Rock(10, 0.22f);
