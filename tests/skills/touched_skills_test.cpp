@@ -130,6 +130,32 @@ TEST(HeartSkill, AUnitWithEnoughHeartsThatIsHitWhileGoingOffSendsADwarfToKillAUn
     EXPECT_FALSE(Scene::Current().FindIf(isDwarf));
 }
 
+// What a preview puts on the stage goes with it, and a second preview does not add to it. Of these only the bat's
+// removal is the skill's own choice: the others' cancels are given, and that one is left to do nothing.
+TEST(Skill, ACancelledPreviewLeavesNothingBehind) {
+    const auto objects = [] {
+        int count = 0;
+        Scene::Current().FindIf([&](Object&) { return ++count, false; });
+        return count;
+    };
+    for (const char* className : {"BatBomb", "Doracula", "GokuNyoibou", "CinderellaTime"}) {
+        SkillPlay play(className);
+        const Ref<Skill> skill = SkillPlay::LeaderSkill();
+        const int before = objects();
+        ASSERT_TRUE(skill->PrepareNecessary(true, nullptr)) << className;
+        skill->Preview();
+        play.Step(1);
+        const int shown = objects();
+        EXPECT_GT(shown, before) << className;
+        skill->Preview();
+        play.Step(1);
+        EXPECT_EQ(objects(), shown) << className;
+        skill->CancelPreview();
+        play.Step(2);
+        EXPECT_EQ(objects(), before) << className;
+    }
+}
+
 TEST(SkillCatalogue, AnUnknownClassOrItsWrongDataIsRefusedByTheUnitsName) {
     const Play play({});
     for (const char* skill :
