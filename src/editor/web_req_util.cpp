@@ -33,7 +33,8 @@ bool NamesThisMachine(const std::string& host) {
 WebAddress Checked(const std::string& uri) {
     const std::optional<WebAddress> address = ReadWebAddress(uri);
     if (!address) {
-        throw std::invalid_argument("the address of the web app cannot be read: it must begin with https://");
+        throw std::invalid_argument(
+            "the address of the web app cannot be read: write it whole, beginning with https://");
     }
     if (address->scheme == "https") return *address;
     if (address->scheme != "http") throw std::invalid_argument("the address of the web app is neither http nor https");

@@ -185,16 +185,16 @@ private:
 
 }  // namespace
 
-std::optional<WebAddress> ReadWebAddress(const std::string& text) {
-    const Url url = Parse(text.c_str());
-    if (!url) return std::nullopt;
-    WebAddress address{.scheme = PartOf(url, CURLUPART_SCHEME),
-                       .host = PartOf(url, CURLUPART_HOST),
-                       .url = PartOf(url, CURLUPART_URL)};
+std::optional<WebAddress> ReadWebAddress(const std::string& url) {
+    const Url parsed = Parse(url.c_str());
+    if (!parsed) return std::nullopt;
+    WebAddress address{.scheme = PartOf(parsed, CURLUPART_SCHEME),
+                       .host = PartOf(parsed, CURLUPART_HOST),
+                       .url = PartOf(parsed, CURLUPART_URL)};
     for (const CURLUPart part : {CURLUPART_USER, CURLUPART_PASSWORD, CURLUPART_OPTIONS}) {
-        curl_url_set(url.get(), part, nullptr, 0);
+        curl_url_set(parsed.get(), part, nullptr, 0);
     }
-    address.shown = PartOf(url, CURLUPART_URL);
+    address.shown = PartOf(parsed, CURLUPART_URL);
     return address;
 }
 

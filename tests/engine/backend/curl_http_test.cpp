@@ -68,9 +68,9 @@ public:
     CountingListener() {
         sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
         socklen_t size = sizeof address;
-        bind(socket, reinterpret_cast<sockaddr*>(&address), size);
-        listen(socket, 8);
-        getsockname(socket, reinterpret_cast<sockaddr*>(&address), &size);
+        EXPECT_EQ(bind(socket, reinterpret_cast<sockaddr*>(&address), size), 0);
+        EXPECT_EQ(listen(socket, 8), 0);
+        EXPECT_EQ(getsockname(socket, reinterpret_cast<sockaddr*>(&address), &size), 0);
         port = ntohs(address.sin_port);
         listening = std::jthread([this](const std::stop_token& stop) {
             while (!stop.stop_requested()) {
