@@ -51,11 +51,13 @@ void SheetClient::CreateRequest(Form form, SerializableGuid reqid) {
 }
 
 Routine SheetClient::ExecuteRequest(Form form, SerializableGuid reqid) {
-    SheetConnector::UpdateStatus("Establishing Connection at URL " + WebReqUtil::WithoutUserInfo(webServiceUrl));
     std::shared_ptr<const HttpReply> reply;
     std::string failure;
     try {
-        reply = SendHttp((usePOST ? WebReqUtil::Post : WebReqUtil::Get)(webServiceUrl, form));
+        const HttpRequest request = (usePOST ? WebReqUtil::Post : WebReqUtil::Get)(webServiceUrl, form);
+        // Only an address that was accepted is logged, and then as the network client reads it.
+        SheetConnector::UpdateStatus("Establishing Connection at URL " + WebReqUtil::WithoutUserInfo(webServiceUrl));
+        reply = SendHttp(request);
     } catch (const std::invalid_argument& error) {
         failure = Format("Data parse error: {0}", error.what());
     }

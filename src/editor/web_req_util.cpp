@@ -12,14 +12,6 @@
 namespace hx::WebReqUtil {
 namespace {
 
-// What lies between "//" and the path: [user[:password]@]host[:port].
-std::string_view AuthorityOf(std::string_view uri) {
-    const size_t begin = uri.find("://");
-    if (begin == std::string_view::npos) return {};
-    uri.remove_prefix(begin + 3);
-    return uri.substr(0, uri.find_first_of("/?#"));
-}
-
 bool IsDecimalByte(std::string_view digits) {
     if (digits.empty() || digits.size() > 3 || (digits.size() > 1 && digits[0] == '0')) return false;
     return digits.find_first_not_of("0123456789") == std::string_view::npos && std::stoi(std::string(digits)) < 256;
@@ -30,33 +22,28 @@ bool IsLoopbackAddress(std::string_view host) {
     return bytes.size() == 4 && bytes[0] == "127" && std::ranges::all_of(bytes, IsDecimalByte);
 }
 
-// Only the plainest forms count: any other spelling of this machine is refused rather than guessed at.
-bool NamesThisMachine(std::string_view authority) {
-    constexpr std::string_view allowed =
-        "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789-._~%!$&'()*+,;=:@[]";
-    if (authority.find_first_not_of(allowed) != std::string_view::npos) return false;
-    const size_t at = authority.find('@');
-    if (at != std::string_view::npos) authority.remove_prefix(at + 1);
-    const size_t colon = authority.starts_with('[') ? authority.find(':', authority.find(']')) : authority.find(':');
-    const std::string_view host = authority.substr(0, colon);
-    if (colon != std::string_view::npos) {
-        const std::string_view port = authority.substr(colon + 1);
-        if (port.empty() || port.find_first_not_of("0123456789") != std::string_view::npos) return false;
-    }
-    return strcasecmp(std::string(host).c_str(), "localhost") == 0 || host == "[::1]" || IsLoopbackAddress(host);
+// The host is the one the network client will connect to, so every spelling it accepts is judged by where it leads:
+// "2130706433" and "0x7f.1" are 127.0.0.1 by now. "localhost." goes to the resolver like any other name, and counts as
+// another machine.
+bool NamesThisMachine(const std::string& host) {
+    return strcasecmp(host.c_str(), "localhost") == 0 || host == "[::1]" || IsLoopbackAddress(host);
 }
 
-std::string Checked(const std::string& uri) {
-    if (strncasecmp(uri.c_str(), "https://", 8) == 0) return uri;
-    if (strncasecmp(uri.c_str(), "http://", 7) != 0) {
-        throw std::invalid_argument("the address of the web app is neither http nor https");
+// No text here holds the address, whose user part may carry a password.
+WebAddress Checked(const std::string& uri) {
+    const std::optional<WebAddress> address = ReadWebAddress(uri);
+    if (!address) {
+        throw std::invalid_argument(
+            "the address of the web app cannot be read: write it whole, beginning with https://");
     }
-    if (!NamesThisMachine(AuthorityOf(uri))) {
+    if (address->scheme == "https") return *address;
+    if (address->scheme != "http") throw std::invalid_argument("the address of the web app is neither http nor https");
+    if (!NamesThisMachine(address->host)) {
         throw std::invalid_argument(
             "the address of the web app is plain http, which would send the password in clear: use https (plain "
             "http is only for this machine: localhost, 127.x.x.x or [::1])");
     }
-    return uri;
+    return *address;
 }
 
 bool IsUnreserved(char c) {
@@ -67,18 +54,17 @@ bool IsUnreserved(char c) {
 }  // namespace
 
 HttpRequest Post(const std::string& uri, const Form& formFields) {
-    return {Checked(uri), SerializeSimpleForm(formFields)};
+    return {Checked(uri).url, SerializeSimpleForm(formFields)};
 }
 
 HttpRequest Get(const std::string& uri, const Form& formFields) {
-    return {Checked(uri) + "?" + SerializeSimpleForm(formFields) + (formFields.empty() ? "" : "&"), std::nullopt};
+    const std::string query = SerializeSimpleForm(formFields) + (formFields.empty() ? "" : "&");
+    return {Checked(uri + "?" + query).url, std::nullopt};
 }
 
-std::string WithoutUserInfo(std::string uri) {
-    const std::string_view authority = AuthorityOf(uri);
-    const size_t at = authority.rfind('@');
-    if (at != std::string_view::npos) uri.erase(size_t(authority.data() - uri.data()), at + 1);
-    return uri;
+std::string WithoutUserInfo(const std::string& uri) {
+    const std::optional<WebAddress> address = ReadWebAddress(uri);
+    return address ? address->shown : "";
 }
 
 std::string SerializeSimpleForm(const Form& fields) {

@@ -14,13 +14,15 @@ using Form = std::vector<std::pair<std::string, std::string>>;
 
 namespace WebReqUtil {
 
-// Both throw std::invalid_argument for an address that is neither http nor https, or is plain http to another machine
-// than this one: the form carries the password.
+// Both throw std::invalid_argument for an address that the network client cannot read, that is neither http nor
+// https, or that is plain http to another machine than this one: the form carries the password. The request goes to
+// the address as the client rebuilds it, so that the host it connects to is the one that was checked.
 HttpRequest Post(const std::string& uri, const Form& formFields);
 HttpRequest Get(const std::string& uri, const Form& formFields);
 
-// The address without its "user:password@", for whatever is shown or logged.
-std::string WithoutUserInfo(std::string uri);
+// The address without its user and password, as the network client reads it, for whatever is shown or logged; empty
+// for an address that it cannot read.
+std::string WithoutUserInfo(const std::string& uri);
 
 std::string SerializeSimpleForm(const Form& fields);
 // Percent-encodes all but letters, digits and "-._~".

@@ -288,23 +288,42 @@ TEST_F(SheetSync, AFailedDownloadSaysWhyAndKeepsTheLevels) {
 }
 
 TEST_F(SheetSync, APasswordGoesOverPlainHttpOnlyToThisMachine) {
-    const auto load = [&](const std::string& url) {
+    const std::string inClear = "plain http, which would send the password in clear: use https";
+    const std::string unread = "cannot be read", reached = "データがありません", unreached = "Connection error after";
+    // Each address, what the message then says, and how the log names the address: as the client reads it, or not at
+    // all where it is refused. Those refused for plain http would reach the server, by a host that does not say it is
+    // this machine; those that cannot be read would be read only by guessing the scheme.
+    const std::tuple<const char*, std::string, const char*> cases[] = {
+        {"http://0.0.0.0:{0}/", inClear, nullptr},
+        {"http://127.0.0.1@0.0.0.0:{0}/", inClear, nullptr},
+        {"http://0.0.0.0:{0}#@127.0.0.1/", inClear, nullptr},
+        {"http://0.0.0.0:{0}?@localhost/", inClear, nullptr},
+        {"http://keeper:door-key@localhost.:{0}/", inClear, nullptr},
+        {"https:keeper:door-key@127.0.0.1:{0}/", unread, nullptr},
+        {"keeper:door-key@127.0.0.1:{0}/", unread, nullptr},
+        {"http://LOCALHOST:{0}/", reached, "http://LOCALHOST:{0}/"},
+        {"http:///keeper:door-key@127.0.0.1:{0}/", reached, "http://127.0.0.1:{0}/"},
+        {"HTTP://keeper:door-key@2130706433:{0}/", reached, "http://127.0.0.1:{0}/"},
+        {"http://0x7f.1:{0}/", reached, "http://127.0.0.1:{0}/"},
+        {"http://keeper:door-key@[::1]:{0}/", unreached, "http://[::1]:{0}/"},
+        {"https:///keeper:door-key@127.0.0.1:{0}/", unreached, "https://127.0.0.1:{0}/"}};
+    size_t requests = 0;
+    int refusals = 0;
+    for (const auto& [url, says, logged] : cases) {
+        const std::string line = "Establishing Connection at URL " + (logged ? Format(logged, server.port) : "");
+        const int lines = log.Count("Establishing Connection at URL"), sameLines = log.Count(line);
         client().webServiceUrl = Format(url, server.port);
         GSUtil::LoadMasterData(master(), group, message, true);
         AwaitReplies(1);
-    };
-    // Each of these reaches the server, by an address that does not say it is this machine.
-    for (const char* url : {"http://0.0.0.0:{0}/", "http://127.0.0.1@0.0.0.0:{0}/", "http://0.0.0.0:{0}#@127.0.0.1/",
-                            "http://0.0.0.0:{0}?@localhost/"}) {
-        load(url);
-        EXPECT_THAT(message->text, HasSubstr("plain http, which would send the password in clear: use https")) << url;
+        EXPECT_THAT(message->text, testing::AllOf(HasSubstr(says), testing::Not(HasSubstr("door-key")))) << url;
+        EXPECT_EQ(log.Count("Establishing Connection at URL"), lines + (logged ? 1 : 0)) << url;
+        if (logged) EXPECT_EQ(log.Count(line), sameLines + 1) << url;
+        requests += says == reached ? 1 : 0;
+        refusals += logged ? 0 : 1;
+        EXPECT_EQ(server.requests().size(), requests) << url;
     }
-    EXPECT_EQ(server.requests().size(), 0);
-    EXPECT_EQ(log.TakeErrors("Data parse error"), 4);
-
-    load("http://LOCALHOST:{0}/");
-    EXPECT_THAT(message->text, HasSubstr("データがありません"));
-    EXPECT_EQ(server.requests().size(), 1);
+    EXPECT_EQ(log.TakeErrors("Data parse error"), refusals);
+    EXPECT_EQ(log.Count("keeper") + log.Count("door-key"), 0);
 }
 
 TEST_F(SheetSync, NoLogLineHoldsTheUserPartOfTheAddress) {
