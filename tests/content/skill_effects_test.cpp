@@ -178,18 +178,23 @@ TEST_P(SkillTurn, ShowsAndSoundsWhatItsEffectDoesAndThenLeavesTheStageClear) {
     const Case& test = GetParam();
     const auto listener = std::make_shared<Listener>();
     SkillPlay play(test.className, WithGroupLeft(test.rows), {}, {{"Mech_Brick", 99}}, 1, listener);
-    Watch watch(play, SkillPlay::LeaderSkill(), *listener, test.withMusic);
-    for (size_t move = 0; move < test.turns.size(); ++move) {
-        listener->heard.clear();
-        play.TouchCell(move == 0 ? Play::Cell{0, Block::fieldH - 1} : play.PaintFreeRow(3, Block::Color::Green));
-        const Seen seen = watch.UntilSettled();
-        EXPECT_EQ(seen.shows, test.turns[move].shows) << "move " << move;
-        EXPECT_EQ(seen.heard, test.turns[move].sounds) << "move " << move;
+    {
+        Watch watch(play, SkillPlay::LeaderSkill(), *listener, test.withMusic);
+        for (size_t move = 0; move < test.turns.size(); ++move) {
+            listener->heard.clear();
+            play.TouchCell(move == 0 ? Play::Cell{0, Block::fieldH - 1} : play.PaintFreeRow(3, Block::Color::Green));
+            const Seen seen = watch.UntilSettled();
+            EXPECT_EQ(seen.shows, test.turns[move].shows) << "move " << move;
+            EXPECT_EQ(seen.heard, test.turns[move].sounds) << "move " << move;
+        }
     }
     EXPECT_EQ(play.stage().IsActivatedModeSkill(),
               test.turns.size() < size_t(SkillPlay::LeaderSkill()->スキルターン数()));
-    play.Step(120);
+    // Nothing is left to see, and nothing more to hear, before the stage would give the player a hint.
+    const double later = play.engine().time + 3;
+    play.StepUntil([&] { return play.engine().time >= later; }, "wait");
     EXPECT_THAT(ShowsLeft(), testing::IsEmpty());
+    EXPECT_THAT(listener->heard, testing::IsEmpty());
     EXPECT_EQ(play.log.Count("ForceShuffle"), 0);
 }
 
