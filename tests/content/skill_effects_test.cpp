@@ -32,9 +32,10 @@ struct Seen {
     Names heard;
 };
 
-// Looks at the stage in every frame while it settles. It counts each object of a show that comes up, and hears all
-// from the frame in which the skill is armed; or, with the music, from the start, noting the frame in which the mode
-// ends.
+// Looks at the stage in every frame while it settles. It counts each object of a show that comes up, so that a second
+// one of a kind is seen, and hears all from the frame in which the skill is armed. With the music it hears each move
+// from its touch instead, and notes the frame in which the mode ends: the music is to change then, and not only when
+// the player's turn comes back.
 class Watch {
 public:
     Watch(Play& play, Ref<Skill> skill, Listener& listener, bool withMusic)
@@ -188,6 +189,7 @@ TEST_P(SkillTurn, ShowsAndSoundsWhatItsEffectDoesAndThenLeavesTheStageClear) {
             EXPECT_EQ(seen.heard, test.turns[move].sounds) << "move " << move;
         }
     }
+    // The cases that go through a whole mode see it end.
     EXPECT_EQ(play.stage().IsActivatedModeSkill(),
               test.turns.size() < size_t(SkillPlay::LeaderSkill()->スキルターン数()));
     // Nothing is left to see, and nothing more to hear, before the stage would give the player a hint.
