@@ -59,11 +59,11 @@ TEST_F(Audio, TheMusicPlaysOnThroughAReloadAndFollowsItsSwitch) {
         engine.scene.Reload();
         engine.Step();
     }
-    EXPECT_THAT(Heard(), ElementsAre("gameBgm"));
+    EXPECT_THAT(Heard(), ElementsAre("+gameBgm"));
     audio().ToggleMusic(false);
     EXPECT_FALSE(audio().audioSourceBGM->IsPlaying());
     audio().ToggleMusic(true);
-    EXPECT_THAT(Heard(), ElementsAre("gameBgm"));
+    EXPECT_THAT(Heard(), ElementsAre("-gameBgm", "+gameBgm"));
 }
 
 TEST_F(Audio, AJingleStopsTheMusicUnlessSoundsAreOff) {
@@ -79,7 +79,7 @@ TEST_F(Audio, AJingleStopsTheMusicUnlessSoundsAreOff) {
 
     audio().ToggleSe(true);
     audio().PlayJingle(false, true, false);
-    EXPECT_THAT(Heard(), ElementsAre("失敗ジングル"));
+    EXPECT_THAT(Heard(), ElementsAre("-titleBgm", "失敗ジングル"));
     EXPECT_FALSE(audio().audioSourceBGM->IsPlaying());
 }
 
