@@ -8,7 +8,8 @@ namespace hx {
 // The game with its developer menus on, in the hands of a level designer.
 class Designer : public FrontPlay {
 public:
-    explicit Designer(uint64_t seed = 1) : FrontPlay({.seed = seed, .isDev = true}) {}
+    explicit Designer(uint64_t seed = 1, std::string language = "en")
+        : FrontPlay({.seed = seed, .language = std::move(language), .isDev = true}) {}
 
     // From the title on to the board of a new level.
     void EditNewLevel();

@@ -3,6 +3,7 @@
 #include "data/master_manager.h"
 #include "engine/device/settings_store.h"
 #include "engine/json/json.h"
+#include "engine/ui/label.h"
 #include "lab/board_check.h"
 #include "lab/bots.h"
 #include "play/designer.h"
@@ -15,6 +16,9 @@ namespace {
 using enum MapLayer;
 using testing::ElementsAre;
 using testing::IsEmpty;
+
+// How far a text must keep from the sides of a card of the palette, to stay clear of its frame.
+constexpr float cardPadding = 12;
 
 TEST(LevelEditor, ADesignerMakesALevelTestsItAndHasItBackAfterARestart) {
     Designer game;
@@ -149,6 +153,24 @@ TEST(LevelEditor, TheDevelopersHelpLinesAndLabelsStandAsWrittenInEveryLanguage) 
     game.ChooseInPopup("Develop");
     game.ChooseInMenu("Rules/TraceOnlyUnit");
     EXPECT_TRUE(game.Shows("TraceUnit時ユニット同士以外なぞれない"));
+}
+
+// Every entry of every layer, in both languages, names itself inside its card.
+TEST(LevelEditor, EveryPaletteLabelFitsItsCard) {
+    for (const std::string language : {"en", "ja"}) {
+        Designer game(1, language);
+        game.EditNewLevel();
+        for (const MapLayer layer : {Land, Back, Mid, Front}) {
+            const Node card = Node(StatusManager::Instance()->object()).Find(Format("Canvas/EditUI/{0}Toggle", layer));
+            const auto& label = card.Find("Text").Get<Label>();
+            std::vector<std::string> seen;
+            for (game.Click(card->Path()); std::ranges::find(seen, label.text) == seen.end();
+                 game.Click(card->Path())) {
+                seen.push_back(label.text);
+                EXPECT_LE(label.DrawnSize().x, card->RectSize().x - 2 * cardPadding) << label.text;
+            }
+        }
+    }
 }
 
 TEST(LevelEditor, TheEraserClearsAllLayersEvenOfAVoidCellAndCanBeUndone) {

@@ -12,7 +12,10 @@ namespace hx {
 namespace {
 
 constexpr Vec2 cardSize{136, 122};
-constexpr Vec2 picturePlace{0, 2};
+constexpr Vec2 picturePlace{0, 12};
+constexpr float pictureSize = 48;
+// A long name takes two lines below the picture, and keeps clear of the card's frame.
+constexpr Vec2 nameBox{cardSize.x - 28, 44};
 
 Node AddCard(Node palette, const std::string& name) {
     const Node card = ui::Image(palette, "card", cardSize).Named(name + "Toggle");
@@ -28,12 +31,12 @@ void AddLayerCard(Node palette, MapLayer layer) {
     const Node card = AddCard(palette, std::string(EnumName(layer)));
     const Node tiles = card.Child("Tiles").At(picturePlace);
     for (int color = 0; color < Block::colorNum; ++color) {
-        ui::Icon(tiles, "tile_" + ui::NameOf(ui::Hue(color)), 60)
+        ui::Icon(tiles, "tile_" + ui::NameOf(ui::Hue(color)), pictureSize)
             .Named(std::string(EnumName(Block::Color(color))))
             .Hidden();
     }
-    ui::Icon(card, "block_n", 60).Named("Image").At(picturePlace);
-    ui::Text(card, "", ui::Body(19)).Size({cardSize.x - 16, 26}).At(Anchor::bottom, {0, 21});
+    ui::Icon(card, "block_n", pictureSize).Named("Image").At(picturePlace);
+    ui::Wrapped(ui::Text(card, "", ui::Body(19)), nameBox).At(Anchor::bottom, {0, 26});
 }
 
 Node AddPalette(Node canvas) {

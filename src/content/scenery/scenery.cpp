@@ -19,8 +19,8 @@ constexpr float browHeight = 62;
 constexpr float roadStep = 15;
 constexpr int stepsPerLoop = 76;
 constexpr int stepsPerStage = 13;
-// The first stage stands clear of the bar at the screen's foot, and the last of the heading.
-constexpr int stepsToFirstStage = 32;
+// The first stage, with its glow, stands clear of the bar at the screen's foot, and the last of the heading.
+constexpr int stepsToFirstStage = 38;
 constexpr int stepsAfterLastStage = 22;
 constexpr float lowestMap = 1560;
 

@@ -24,6 +24,8 @@ public:
 
     // Before any shrinking.
     Vec2 PreferredSize() const;
+    // As it is drawn in the object's rectangle now, shrunk if need be.
+    Vec2 DrawnSize() const { return Fitted(object().RectSize()).Measure(); }
     // Of some other line in the same style.
     float WidthOf(std::string line) const;
 
@@ -31,6 +33,7 @@ public:
 
 private:
     TextBlock Block(float width) const;
+    TextBlock Fitted(Vec2 room) const;
 };
 
 }  // namespace hx
